@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace glimmer {
+
+// The folder with the pictures, the sound and the help program, ending with a slash:
+// $GLIMMERDEEP_HOME when set, else the "glimmerdeep" folder beside the executable (the build
+// tree) or in ../lib beside it (an installed prefix). Empty when none is found.
+std::string FindInstallFolder();
+
+}  // namespace glimmer

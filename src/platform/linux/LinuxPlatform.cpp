@@ -1,0 +1,159 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include <SDL.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+extern char** environ;
+
+namespace glimmer {
+
+LinuxPlatform::~LinuxPlatform() {
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool LinuxPlatform::VideoReady() {
+    if (!videoStarted_ && !videoFailed_) {
+        videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        videoFailed_ = !videoStarted_;
+        if (videoFailed_) std::cerr << "glimmerdeep: no display: " << SDL_GetError() << '\n';
+    }
+    return videoStarted_;
+}
+
+ScreenSize LinuxPlatform::DesktopSize() {
+    SDL_DisplayMode mode{};
+    if (!VideoReady() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return {};
+    return {mode.w, mode.h};
+}
+
+std::vector<DisplayMode> LinuxPlatform::DisplayModes() {
+    std::vector<DisplayMode> modes;
+    if (!VideoReady()) return modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(0, i, &mode) == 0)
+            modes.push_back({mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format))});
+    }
+    return modes;
+}
+
+int LinuxPlatform::DesktopDepth() {
+    SDL_DisplayMode mode{};
+    if (!VideoReady() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return 0;
+    return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
+}
+
+int LinuxPlatform::ShowCursor(bool show) {
+    cursorCount_ += show ? 1 : -1;
+    if (VideoReady()) SDL_ShowCursor(cursorCount_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return cursorCount_;
+}
+
+void LinuxPlatform::KeepDisplayAwake(bool keepAwake) {
+    // SDL keeps the display awake as soon as its video starts unless told otherwise first.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, keepAwake ? "0" : "1");
+    if (!videoStarted_) return;
+    if (keepAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool LinuxPlatform::ShowMessage(const std::string& title, const std::string& text, bool critical) {
+    const Uint32 flags = critical ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    if (VideoReady() && SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0) return true;
+    std::cerr << title << ": " << text << '\n';
+    return false;
+}
+
+bool LinuxPlatform::StartProgram(const std::vector<std::string>& commandLine) {
+    if (commandLine.empty()) return false;
+    std::vector<char*> arguments;
+    for (const std::string& argument : commandLine) arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0;
+}
+
+namespace {
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+
+std::string WindowTitle(Display* display, Window window) {
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", True);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
+    if (netWmName != None && utf8 != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                               &data) == Success &&
+            data) {
+            std::string title(reinterpret_cast<char*>(data), count);
+            XFree(data);
+            if (!title.empty()) return title;
+        }
+    }
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+// Top-level windows: the root's children and, under a window manager that frames them,
+// the children of those frames.
+bool FindTitle(Display* display, Window window, const std::string& title, int depth) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
+    std::unique_ptr<Window, int (*)(void*)> owned(children, XFree);
+    for (unsigned int i = 0; i < count; ++i) {
+        if (WindowTitle(display, children[i]) == title) return true;
+        if (depth > 1 && FindTitle(display, children[i], title, depth - 1)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool LinuxPlatform::TopLevelWindowExists(const std::string& title) {
+    std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    if (!display) return false;
+    return FindTitle(display.get(), DefaultRootWindow(display.get()), title, 2);
+}
+
+bool LinuxPlatform::AnotherInstanceRuns() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) return false;
+    const std::string ownPid = std::to_string(getpid());
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+        const std::string pid = entry.path().filename();
+        if (pid == ownPid || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        struct stat info {};
+        if (stat(entry.path().c_str(), &info) != 0 || info.st_uid != getuid()) continue;
+        std::error_code ignored;
+        if (fs::read_symlink(entry.path() / "exe", ignored) == self) return true;
+    }
+    return false;
+}
+
+}  // namespace glimmer

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace glimmer {
+
+// The platform services on a Linux desktop: SDL for the screen, the cursor, blanking and
+// message boxes; X11 for the window search; /proc for the instance test.
+class LinuxPlatform final : public Platform {
+public:
+    LinuxPlatform() = default;
+    LinuxPlatform(const LinuxPlatform&) = delete;
+    LinuxPlatform& operator=(const LinuxPlatform&) = delete;
+    ~LinuxPlatform() override;
+
+    ScreenSize DesktopSize() override;
+    std::vector<DisplayMode> DisplayModes() override;
+    int DesktopDepth() override;
+    int ShowCursor(bool show) override;
+    void SetScreenSaverRunning(bool running) override { screenSaverRunning_ = running; }
+    bool ScreenSaverRunning() const override { return screenSaverRunning_; }
+    void KeepDisplayAwake(bool keepAwake) override;
+    bool ShowMessage(const std::string& title, const std::string& text, bool critical) override;
+    bool StartProgram(const std::vector<std::string>& commandLine) override;
+    bool TopLevelWindowExists(const std::string& title) override;
+    bool AnotherInstanceRuns() override;
+
+private:
+    // Starts SDL's video on first use; false when no display can be reached.
+    bool VideoReady();
+
+    bool videoStarted_ = false;
+    bool videoFailed_ = false;
+    int cursorCount_ = 0;
+    bool screenSaverRunning_ = false;
+};
+
+}  // namespace glimmer

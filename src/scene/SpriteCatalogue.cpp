@@ -1,0 +1,7 @@
+#include "scene/Form1.h"
+
+namespace glimmer {
+
+void Form1::LoadSpriteCatalogue() {}  // interim: the scene work fills this in
+
+}  // namespace glimmer

@@ -1,0 +1,38 @@
+#include "shell/EntryProcedure.h"
+
+#include <string>
+
+#include "shell/Module1.h"
+
+namespace glimmer {
+
+namespace {
+
+constexpr const char* kPasswordNotice =
+    "Glimmerdeep has no password of its own.\n\n"
+    "On this desktop the screen locker asks for your login password; "
+    "change it with your desktop's user settings or the passwd command.";
+
+}  // namespace
+
+int EntryProcedure(std::string_view commandLine, Platform& platform, const RunModeActions& actions) {
+    const std::string commandText = CommandText(commandLine);
+    const std::string selector = ModeSelector(commandText);
+    const bool displayPropertiesOpen = platform.TopLevelWindowExists("Display Properties");
+
+    // A second "/s" is not started while one runs, unless the desktop's display settings
+    // are open and asked for it.
+    if (selector == "/s" && !displayPropertiesOpen && platform.AnotherInstanceRuns()) return 0;
+
+    switch (ModeFor(selector)) {
+        case RunMode::Run: return actions.runScene();
+        case RunMode::Preview: return actions.showPreview(commandText);
+        case RunMode::Configure: return actions.showSettings();
+        case RunMode::ChangePassword:
+            return platform.ShowMessage("Glimmerdeep", kPasswordNotice, false) ? 0 : 1;
+        case RunMode::None: return 0;
+    }
+    return 0;
+}
+
+}  // namespace glimmer

@@ -1,0 +1,38 @@
+#include "shell/Module1.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace glimmer {
+
+std::string CommandText(std::string_view commandLine) {
+    const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!commandLine.empty() && isBlank(commandLine.front())) commandLine.remove_prefix(1);
+    while (!commandLine.empty() && isBlank(commandLine.back())) commandLine.remove_suffix(1);
+    std::string text(commandLine);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string ModeSelector(std::string_view commandText) { return std::string(commandText.substr(0, 2)); }
+
+RunMode ModeFor(std::string_view modeSelector) {
+    if (modeSelector.empty() || modeSelector == "/s") return RunMode::Run;
+    if (modeSelector == "/p") return RunMode::Preview;
+    if (modeSelector == "/c") return RunMode::Configure;
+    if (modeSelector == "/a") return RunMode::ChangePassword;
+    return RunMode::None;
+}
+
+void Module1::HookSceneWindow() {
+    SceneWindowHooked = true;
+    platform.KeepDisplayAwake(PowerSaveBlock != 0);
+}
+
+void Module1::SetPowerSaveBlock(std::int16_t value) {
+    PowerSaveBlock = value;
+    if (SceneWindowHooked) platform.KeepDisplayAwake(PowerSaveBlock != 0);
+}
+
+}  // namespace glimmer

@@ -1,0 +1,54 @@
+// Pelmora1: the Glimmerdeep screen saver.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "platform/linux/LinuxPlatform.h"
+#include "shell/EntryProcedure.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: Pelmora1 [/s | /p WINDOW | /c | /a]\n"
+    "Glimmerdeep, an animated aquarium screen saver.\n"
+    "\n"
+    "  /s          run the aquarium full screen (also with no argument)\n"
+    "  /p WINDOW   draw the still preview into the X11 window WINDOW\n"
+    "  /c          open the settings dialog\n"
+    "  /a          explain how the screen-lock password is changed\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n"
+    "\n"
+    "Any key other than S (sound on) and Q (sound off), a mouse button, or moving the\n"
+    "mouse ends the aquarium. Settings are kept in ${XDG_CONFIG_HOME:-~/.config}/glimmerdeep/.\n";
+
+int NotAvailableYet(std::string_view mode) {
+    std::cerr << "Pelmora1: " << mode << " is not available yet in this version\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "Pelmora1 (Glimmerdeep) " << GLIMMERDEEP_VERSION << '\n';
+            return 0;
+        }
+        commandLine += (i > 1 ? " " : "") + std::string(argument);
+    }
+
+    glimmer::LinuxPlatform platform;
+    const glimmer::RunModeActions actions{
+        .runScene = [] { return NotAvailableYet("the full-screen aquarium"); },
+        .showPreview = [](std::string_view) { return NotAvailableYet("the preview (/p)"); },
+        .showSettings = [] { return NotAvailableYet("the settings dialog (/c)"); },
+    };
+    return glimmer::EntryProcedure(commandLine, platform, actions);
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "settings/SettingKeys.h"
+#include "support/SceneFixture.h"
+
+namespace glimmer {
+namespace {
+
+using testing::SceneFixture;
+
+// Keeps the order of writes while storing them in the real store.
+class WriteOrder final : public SettingsStore {
+public:
+    explicit WriteOrder(SettingsStore& inner) : inner_(inner) {}
+    std::string ReadSetting(std::string_view a, std::string_view s, std::string_view k,
+                            std::string_view d) const override {
+        return inner_.ReadSetting(a, s, k, d);
+    }
+    void WriteSetting(std::string_view a, std::string_view s, std::string_view k, std::string_view v) override {
+        writes.push_back(std::string(s) + "/" + std::string(k) + "=" + std::string(v));
+        inner_.WriteSetting(a, s, k, v);
+    }
+    std::vector<std::string> writes;
+
+private:
+    SettingsStore& inner_;
+};
+
+TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
+    SceneFixture scene;
+    WriteOrder order(scene.store);
+    Form1 form(SceneServices{scene.drawing, scene.sound, order, scene.platform, scene.clock, scene.random,
+                             scene.loop, scene.shell, "/opt/glimmerdeep/"});
+    form.Form_Load();
+
+    EXPECT_EQ(order.writes, (std::vector<std::string>{
+                                "Artifact/RunMon=0",   "Artifact/TuneSS=0",   "Fish/FishFrq1=32",
+                                "Fish/FishFrq2=25",    "Fish/FishFrq3=29",    "Fish/FishFrq4=33",
+                                "Fish/FishFrq5=34",    "Fish/FishFrq6=26",    "Fish/FishFrq7=44",
+                                "Fish/FishFrq8=25",    "Fish/FishFrq9=25",    "Fish/FishSpd1=2",
+                                "Fish/FishSpd2=1",     "Fish/FishSpd3=1",     "Fish/FishSpd4=1",
+                                "Fish/FishSpd5=1",     "Fish/FishSpd6=1",     "Fish/FishSpd7=2",
+                                "Fish/FishSpd8=1",     "Fish/FishSpd9=2",     "Settings/Bubbles=1",
+                                "Settings/Calendar=0", "Settings/CalPos=0",   "Settings/FontSize=20",
+                                "Settings/Message=Message Goes Here",         "Settings/MouseSen=4",
+                                "Settings/PwrSave=0",  "Settings/ShowMsg=0",  "Settings/Sound=1",
+                                "Settings/SoundOff=0", "Settings/TunePC=6",   "Settings/Volume=-769",
+                                "Settings/Force16=0",  "Settings/SetReg=2",
+                            }));
+
+    EXPECT_EQ(form.MouseSensitivity, 4);
+    EXPECT_EQ(form.SoundVolume, -769);
+    EXPECT_EQ(form.SoundOn, 1);
+    EXPECT_EQ(form.SoundOffAfter, "Never");
+    EXPECT_EQ(form.CalendarOn, 0);
+    EXPECT_EQ(form.ShowMessage, 0);
+    EXPECT_EQ(form.MessageText, "Message Goes Here");
+    EXPECT_EQ(form.MessageFontSize, 20);
+    EXPECT_EQ(form.FrameDivider, 6);
+    EXPECT_EQ(form.Force16Mode, 0);
+    const std::int16_t speeds[] = {2, 1, 1, 1, 1, 1, 2, 1, 2};
+    const std::int16_t waits[] = {32, 25, 29, 33, 34, 26, 44, 25, 25};
+    const std::int16_t delays[] = {40, 50, 50, 50, 50, 50, 40, 50, 40};
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_EQ(form.FishSpeed[k], speeds[k - 1]) << "fish " << k;
+        EXPECT_EQ(form.FishWait[k], waits[k - 1]) << "fish " << k;
+        EXPECT_EQ(form.FishFrameDelay[k], delays[k - 1]) << "fish " << k;
+    }
+    EXPECT_EQ(form.InstallFolder, "/opt/glimmerdeep/");
+    EXPECT_TRUE(form.FirstFrame);
+    EXPECT_FALSE(form.MouseArmed);
+}
+
+struct StoredCase {
+    const char* name;
+    std::vector<std::array<const char*, 3>> stored;  // section, key, value
+    std::function<void(const Form1&, const SceneFixture&)> check;
+};
+
+TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
+    const StoredCase cases[] = {
+        {"SetReg 2 without Volume gives the reader default 1",
+         {{"Settings", "SetReg", "2"}},
+         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.SoundVolume, 1); }},
+        {"SetReg 1 overwrites everything",
+         {{"Settings", "SetReg", "1"}, {"Settings", "MouseSen", "9"}, {"Fish", "FishSpd3", "4"}},
+         [](const Form1& form, const SceneFixture& scene) {
+             EXPECT_EQ(form.MouseSensitivity, 4);
+             EXPECT_EQ(form.FishSpeed[3], 1);
+             EXPECT_EQ(scene.store.ReadSetting(kApplication, "Settings", "MouseSen", ""), "4");
+         }},
+        {"a wait written as Fishfrq5 is read as FishFrq5",
+         {{"Settings", "SetReg", "2"}, {"fish", "Fishfrq5", "47"}},
+         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.FishWait[5], 47); }},
+        {"SoundOff 0 becomes Never, 0.0 too",
+         {{"Settings", "SetReg", "2"}, {"Settings", "SoundOff", "0.0"}},
+         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.SoundOffAfter, "Never"); }},
+        {"SoundOff 5 stays as stored",
+         {{"Settings", "SetReg", "2"}, {"Settings", "SoundOff", "5"}},
+         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.SoundOffAfter, "5"); }},
+        {"speeds outside 1..4 move that far and animate at 50",
+         {{"Settings", "SetReg", "2"}, {"Fish", "FishSpd1", "7"}, {"Fish", "FishSpd2", "0"},
+          {"Fish", "FishSpd3", "3"}, {"Fish", "FishSpd4", "4"}},
+         [](const Form1& form, const SceneFixture&) {
+             EXPECT_EQ(form.FishSpeed[1], 7);
+             EXPECT_EQ(form.FishFrameDelay[1], 50);
+             EXPECT_EQ(form.FishFrameDelay[2], 50);
+             EXPECT_EQ(form.FishFrameDelay[3], 30);
+             EXPECT_EQ(form.FishFrameDelay[4], 20);
+         }},
+        {"text that is no number gives the first-run value and stays stored",
+         {{"Settings", "SetReg", "2"}, {"Settings", "FontSize", "big"}, {"Settings", "Volume", "40000"},
+          {"Fish", "FishFrq2", "soon"}},
+         [](const Form1& form, const SceneFixture& scene) {
+             EXPECT_EQ(form.MessageFontSize, 20);
+             EXPECT_EQ(form.SoundVolume, -769);
+             EXPECT_EQ(form.FishWait[2], 25);
+             EXPECT_EQ(scene.store.ReadSetting(kApplication, "Settings", "FontSize", ""), "big");
+         }},
+        {"numbers round halves to even",
+         {{"Settings", "SetReg", "2.4"}, {"Settings", "TunePC", "2.5"}, {"Settings", "MouseSen", "3.5"}},
+         [](const Form1& form, const SceneFixture&) {
+             EXPECT_EQ(form.FrameDivider, 2);
+             EXPECT_EQ(form.MouseSensitivity, 4);
+         }},
+    };
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture scene;
+        for (const auto& [section, key, value] : c.stored) scene.WriteSetting(section, key, value);
+        c.check(scene.Load(), scene);
+    }
+}
+
+TEST(FormLoad, FishOneAloneSwimsAtTheStartAndTheRightHandFishCountFromTheRightEdge) {
+    SceneFixture scene;
+    const Form1& form = scene.Load();
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_EQ(form.SceneFish[k].Waiting, k != 1) << "fish " << k;
+        EXPECT_EQ(form.SceneFish[k].WaitSeconds, 0);
+        const bool fromTheRight = k == 3 || k == 6 || k == 7 || k == 8;
+        EXPECT_EQ(form.SceneFish[k].StepX, fromTheRight ? 800 : 0) << "fish " << k;
+    }
+    EXPECT_EQ(form.SceneFish[8].Mode, 1);
+    EXPECT_EQ(form.SceneFish[9].Mode, 1);
+}
+
+TEST(FormLoad, HidesTheCursorAndHandsThePowerSettingToTheDesktop) {
+    for (const char* pwrSave : {"0", "1", "-1"}) {
+        SceneFixture scene;
+        scene.WriteSetting("Settings", "SetReg", "2");
+        scene.WriteSetting("Settings", "PwrSave", pwrSave);
+        scene.Load();
+        EXPECT_EQ(scene.platform.cursorCount, -1);
+        ASSERT_FALSE(scene.platform.keepDisplayAwake.empty());
+        EXPECT_EQ(scene.platform.keepDisplayAwake.back(), std::string(pwrSave) != "0") << pwrSave;
+    }
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -1,0 +1,49 @@
+// Runs the real Pelmora1 for the command lines that must end at once.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Result {
+    int status;
+    std::string output;
+    double seconds;
+};
+
+Result RunPelmora1(const std::string& arguments) {
+    const auto start = std::chrono::steady_clock::now();
+    // No display: whatever the program does must not need one for these command lines.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " PELMORA1_PATH " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = pipe ? pclose(pipe) : -1;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, elapsed.count()};
+}
+
+TEST(Pelmora1, SelectorsThatNameNoModeEndAtOnceWithStatus0AndNoOutput) {
+    for (const char* arguments : {"/x", "s", "-s", "x/s"}) {
+        const Result result = RunPelmora1(arguments);
+        EXPECT_EQ(result.status, 0) << arguments;
+        EXPECT_EQ(result.output, "") << arguments;
+        EXPECT_LT(result.seconds, 5.0) << arguments;
+    }
+}
+
+TEST(Pelmora1, HelpAndVersionPrintTheUsualText) {
+    const Result help = RunPelmora1("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("Usage: Pelmora1"), std::string::npos);
+    const Result version = RunPelmora1("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("Pelmora1 (Glimmerdeep) ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "support/SceneFixture.h"
+
+#include <algorithm>
+
+#include "settings/SettingKeys.h"
+
+namespace glimmer::testing {
+
+SceneFixture::SceneFixture() = default;
+
+void SceneFixture::WriteSetting(std::string_view section, std::string_view key, std::string_view value) {
+    store.WriteSetting(kApplication, section, key, value);
+}
+
+Form1& SceneFixture::Load() {
+    form = std::make_unique<Form1>(
+        SceneServices{drawing, sound, store, platform, clock, random, loop, shell, "/opt/glimmerdeep/"});
+    form->Form_Load();
+    return *form;
+}
+
+void SceneFixture::RunFor(Clock::Duration duration) {
+    const Clock::Duration end = clock.Now() + duration;
+    while (!loop.Quitting()) {
+        const Clock::Duration next = loop.NextDue();
+        if (next > end) break;
+        clock.Set(std::max(next, clock.Now()));
+        loop.RunDue();
+    }
+    if (clock.Now() < end) clock.Set(end);
+}
+
+}  // namespace glimmer::testing

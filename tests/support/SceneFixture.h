@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "platform/EventLoop.h"
+#include "scene/Form1.h"
+#include "settings/IniSettingsStore.h"
+#include "shell/Module1.h"
+#include "support/FakePlatform.h"
+#include "support/ManualClock.h"
+#include "support/RecordingDrawingControl.h"
+#include "support/RecordingSoundControl.h"
+#include "support/ScriptedRandom.h"
+#include "support/TemporaryFolder.h"
+
+namespace glimmer::testing {
+
+// A scene with every edge replaced: a store in a temporary folder, recording drawing and
+// sound controls, a fake platform, scripted random numbers and a manual clock.
+// Write settings first, then Load(), then RunFor() to let scene time pass.
+class SceneFixture {
+public:
+    SceneFixture();
+
+    void WriteSetting(std::string_view section, std::string_view key, std::string_view value);
+    // Creates the scene form and runs its load steps.
+    Form1& Load();
+    // Moves the clock on by `duration`, firing every frame event and timer tick at the
+    // moment it is due.
+    void RunFor(Clock::Duration duration);
+
+    TemporaryFolder folder;
+    IniSettingsStore store{folder.path()};
+    ManualClock clock;
+    RecordingDrawingControl drawing{clock};
+    RecordingSoundControl sound;
+    FakePlatform platform;
+    ScriptedRandom random;
+    EventLoop loop{clock};
+    Module1 shell{platform};
+    std::unique_ptr<Form1> form;
+};
+
+}  // namespace glimmer::testing
