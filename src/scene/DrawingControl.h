@@ -21,6 +21,8 @@ public:
     virtual void MouseButton() = 0;
     // Letters arrive as their upper-case codes whichever case was typed.
     virtual void KeyPressed(std::int16_t keyCode) = 0;
+    // The scene window lost the keyboard focus.
+    virtual void FocusLost() = 0;
 };
 
 // The full-screen display with sprites, text, a back surface and flip. Coordinates are

@@ -78,6 +78,16 @@ public:
     void MouseMoved() override;
     void MouseButton() override;
     void KeyPressed(std::int16_t keyCode) override;
+    void FocusLost() override { Form_LostFocus(); }
+
+    // --- What one drawn frame does for each element ---------------------------------------
+    void SwimFish(int fish);         // fish 1..7 (SwimmingFish.cpp)
+    void CrawlBottomFish(int fish);  // fish 8, 9 (BottomFish.cpp)
+    void RiseBubbles();              // Bubbles.cpp
+    void DrawUserMessage();          // Overlays.cpp
+    void DrawCalendar();             // Overlays.cpp
+    void DrawTuneNotice();           // Overlays.cpp
+    void DrawMonitorNotice();        // Overlays.cpp
 
     // --- Timers (FishScheduler.cpp, Overlays.cpp, sound/SoundStart.cpp) -----------------
     void TimerFish_Timer();

@@ -2,6 +2,10 @@
 
 namespace glimmer {
 
-void Form1::FrameTick() {}  // interim: the scene work fills this in
+// interim: the scene work fills these in
+void Form1::FrameTick() {}
+void Form1::SwimFish(int) {}
+void Form1::CrawlBottomFish(int) {}
+void Form1::RiseBubbles() {}
 
 }  // namespace glimmer
