@@ -1,0 +1,77 @@
+#include "bubbles.hpp"
+
+#include "random.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace art {
+namespace {
+
+// A bubble is clear in the middle, bright at its rim, with the sun's reflection up and left.
+void paintBubbleAt(cairo_t* cr, Point centre, double radius)
+{
+    Pattern body(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius));
+    addStop(body.get(), 0.0, rgb(0xbfe8ff, 0.22));
+    addStop(body.get(), 0.7, rgb(0xc8eeff, 0.4));
+    addStop(body.get(), 1.0, rgb(0xeafaff, 0.85));
+    cairo_arc(cr, centre.x, centre.y, radius, 0, 2 * std::numbers::pi);
+    cairo_set_source(cr, body.get());
+    cairo_fill(cr);
+    cairo_arc(cr, centre.x - radius * 0.35, centre.y - radius * 0.35, std::max(0.7, radius * 0.32), 0,
+              2 * std::numbers::pi);
+    setColour(cr, rgb(0xffffff));
+    cairo_fill(cr);
+}
+
+// At two pixels a drawn circle is only a blur, so the four pixels are set by hand.
+Surface paintTinyBubble()
+{
+    Surface bubble = newSurface(2, 2);
+    Context cr = drawOn(bubble);
+    const Colour pixels[2][2] = {{rgb(0xffffff), rgb(0xc6ecff, 0.75)}, {rgb(0xc6ecff, 0.75), rgb(0x9fd6f2, 0.6)}};
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            cairo_rectangle(cr.get(), x, y, 1, 1);
+            setColour(cr.get(), pixels[y][x]);
+            cairo_fill(cr.get());
+        }
+    return bubble;
+}
+
+}  // namespace
+
+Surface paintBubble(int size)
+{
+    if (size <= 2) return paintTinyBubble();
+    Surface bubble = newSurface(size, size);
+    Context cr = drawOn(bubble);
+    paintBubbleAt(cr.get(), {size / 2.0, size / 2.0}, size / 2.0);
+    // At a few pixels the round highlight blurs; one whole bright pixel keeps it sparkling.
+    cairo_rectangle(cr.get(), size / 4, size / 4, 1, 1);
+    setColour(cr.get(), rgb(0xffffff));
+    cairo_fill(cr.get());
+    return bubble;
+}
+
+Surface paintBubbleColumn()
+{
+    Surface column = newSurface(bubbleColumnWidth, bubbleColumnHeight);
+    Context cr = drawOn(column);
+    Random random(4);
+    // The stream wanders from side to side; bubbles grow as they rise and the pressure falls.
+    for (int i = 0; i < 230; ++i) {
+        const double y = random.between(8, bubbleColumnHeight - 8);
+        const double rise = 1 - y / bubbleColumnHeight;
+        const double middle = bubbleColumnWidth / 2.0 + 14 * std::sin(y / 47.0) + 6 * std::sin(y / 13.0 + 1);
+        const double radius = random.between(1.0, 2.2 + 3.5 * rise);
+        const double x = std::clamp(middle + random.between(-1, 1) * (6 + 16 * rise), radius + 2,
+                                    bubbleColumnWidth - radius - 2);
+        paintBubbleAt(cr.get(), {x, y}, radius);
+    }
+    return column;
+}
+
+}  // namespace art

@@ -1,0 +1,153 @@
+#include "corals.hpp"
+
+#include "canvas.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace art {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct Branching {
+    double spread;     // angle between a branch and its offshoots
+    double shrink;     // length of an offshoot against its parent
+    double thinning;   // width of an offshoot against its parent
+    int levels;
+};
+
+void branch(cairo_t* cr, Random& random, const Branching& form, Point from, double angle, double length,
+            double width, int level, Colour colour)
+{
+    const double bend = random.between(-0.25, 0.25);
+    const Point to{from.x + std::cos(angle + bend) * length, from.y + std::sin(angle + bend) * length};
+    const Point middle{from.x + std::cos(angle) * length * 0.5, from.y + std::sin(angle) * length * 0.5};
+    cairo_move_to(cr, from.x, from.y);
+    cairo_curve_to(cr, middle.x, middle.y, middle.x, middle.y, to.x, to.y);
+    cairo_set_line_width(cr, width);
+    setColour(cr, mix(colour, lighter(colour, 0.45), static_cast<double>(level) / form.levels));
+    cairo_stroke(cr);
+    if (level == form.levels) return;
+    const int offshoots = random.below(3) == 0 ? 3 : 2;
+    for (int i = 0; i < offshoots; ++i) {
+        const double turn = (i - (offshoots - 1) / 2.0) * form.spread * random.between(0.7, 1.3);
+        branch(cr, random, form, to, angle + bend + turn, length * form.shrink * random.between(0.85, 1.1),
+               width * form.thinning, level + 1, colour);
+    }
+}
+
+}  // namespace
+
+void paintSeaFan(cairo_t* cr, Random& random, Point foot, double height, Colour colour)
+{
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Branching fan{0.42, 0.78, 0.72, 6};
+    for (int trunk = -1; trunk <= 1; ++trunk)
+        branch(cr, random, fan, foot, -pi / 2 + trunk * 0.45, height * 0.24, 3.2, 0, colour);
+    cairo_restore(cr);
+}
+
+void paintBranchCoral(cairo_t* cr, Random& random, Point foot, double height, Colour colour)
+{
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Branching staghorn{0.6, 0.72, 0.78, 3};
+    for (int trunk = -2; trunk <= 2; ++trunk)
+        branch(cr, random, staghorn, {foot.x + trunk * 3, foot.y}, -pi / 2 + trunk * 0.35, height * 0.38, 7, 0,
+               colour);
+    cairo_restore(cr);
+}
+
+void paintBrainCoral(cairo_t* cr, Random& random, Point foot, double width, double height, Colour colour)
+{
+    cairo_save(cr);
+    std::vector<Knot> dome{{foot.x + width / 2, foot.y, true}, {foot.x - width / 2, foot.y, true},
+                           {foot.x - width * 0.45, foot.y - height * 0.6}, {foot.x - width * 0.2, foot.y - height * 0.97},
+                           {foot.x + width * 0.2, foot.y - height * 0.97}, {foot.x + width * 0.45, foot.y - height * 0.6}};
+    const Polyline outline = smoothClosed(dome);
+    Pattern shade(cairo_pattern_create_radial(foot.x - width * 0.15, foot.y - height * 0.8, 0, foot.x, foot.y - height * 0.4,
+                                              width * 0.6));
+    addStop(shade.get(), 0, lighter(colour, 0.3));
+    addStop(shade.get(), 1, darker(colour, 0.35));
+    trace(cr, outline, true);
+    cairo_set_source(cr, shade.get());
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    // Meandering valleys between the ridges.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int valley = 0; valley < 16; ++valley) {
+        Point at{foot.x + random.between(-width / 2, width / 2), foot.y - random.between(0, height)};
+        double heading = random.between(0, 2 * pi);
+        cairo_move_to(cr, at.x, at.y);
+        for (int step = 0; step < 14; ++step) {
+            heading += random.between(-0.9, 0.9);
+            at = {at.x + std::cos(heading) * 3, at.y + std::sin(heading) * 2};
+            cairo_line_to(cr, at.x, at.y);
+        }
+    }
+    cairo_set_line_width(cr, 1.4);
+    setColour(cr, withAlpha(darker(colour, 0.5), 0.55));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void paintTubeSponges(cairo_t* cr, Random& random, Point foot, double height, Colour colour)
+{
+    for (int tube = 0; tube < 4; ++tube) {
+        const double x = foot.x + (tube - 1.5) * height * 0.2 + random.between(-2, 2);
+        const double top = foot.y - height * random.between(0.55, 1.0);
+        const double radius = height * random.between(0.07, 0.1);
+        const double lean = random.between(-0.12, 0.12) * height;
+        std::vector<Knot> side{{x - radius, foot.y, true}, {x - radius * 0.9 + lean * 0.5, (foot.y + top) / 2},
+                               {x - radius * 1.25 + lean, top, true}, {x + radius * 1.25 + lean, top, true},
+                               {x + radius * 0.9 + lean * 0.5, (foot.y + top) / 2}, {x + radius, foot.y, true}};
+        Pattern shade(cairo_pattern_create_linear(x - radius, 0, x + radius, 0));
+        addStop(shade.get(), 0, darker(colour, 0.3));
+        addStop(shade.get(), 0.35, lighter(colour, 0.25));
+        addStop(shade.get(), 1, darker(colour, 0.45));
+        trace(cr, smoothClosed(side), true);
+        cairo_set_source(cr, shade.get());
+        cairo_fill(cr);
+        trace(cr, ellipse({x + lean, top}, radius * 1.2, radius * 0.4), true);
+        setColour(cr, darker(colour, 0.7));
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.2);
+        setColour(cr, lighter(colour, 0.3));
+        cairo_stroke(cr);
+    }
+}
+
+void paintAnemone(cairo_t* cr, Random& random, Point foot, double width, Colour tentacle, Colour tip)
+{
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Point mouth{foot.x, foot.y - width * 0.22};
+    trace(cr, ellipse({foot.x, foot.y - width * 0.1}, width * 0.28, width * 0.14), true);
+    setColour(cr, darker(tentacle, 0.35));
+    cairo_fill(cr);
+    constexpr int tentacles = 70;
+    for (int i = 0; i < tentacles; ++i) {
+        // Back tentacles first, so the front ones cover them.
+        const double side = random.between(-1, 1);
+        const double angle = -pi / 2 + side * 1.35;
+        const double length = width * random.between(0.35, 0.55);
+        const Point start{mouth.x + side * width * 0.22, mouth.y + random.between(-3, 3)};
+        const double sway = random.between(0.1, 0.4);
+        const Point end{start.x + std::cos(angle + sway) * length, start.y + std::sin(angle + sway) * length};
+        const Point control{start.x + std::cos(angle) * length * 0.6, start.y + std::sin(angle) * length * 0.6};
+        Pattern shade(cairo_pattern_create_linear(start.x, start.y, end.x, end.y));
+        addStop(shade.get(), 0, darker(tentacle, 0.2));
+        addStop(shade.get(), 0.75, tentacle);
+        addStop(shade.get(), 1, tip);
+        cairo_move_to(cr, start.x, start.y);
+        cairo_curve_to(cr, control.x, control.y, control.x, control.y, end.x, end.y);
+        cairo_set_line_width(cr, width * 0.045);
+        cairo_set_source(cr, shade.get());
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace art

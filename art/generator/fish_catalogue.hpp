@@ -1,0 +1,12 @@
+#pragma once
+
+#include "fish_kind.hpp"
+
+#include <vector>
+
+namespace art {
+
+// The nine kinds of the scene, in the order of their numbers 1..9.
+std::vector<FishKind> fishKinds();
+
+}  // namespace art

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "canvas.hpp"
+
+namespace art {
+
+// The two first-run notices, opaque panels drawn at (150, 70) under the scene's own two lines.
+constexpr int noticeWidth = 500;
+constexpr int noticeHeight = 420;
+
+// How to slow down or speed up the fish with the tuning bar of the settings dialog.
+Surface paintTuneNotice();
+
+// Where the settings dialog is found and what it offers; `fish` shows on the fish line and
+// `aquarium` on the monitor's screen.
+Surface paintSettingsNotice(const Surface& fish, const Surface& aquarium);
+
+}  // namespace art

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "canvas.hpp"
+
+namespace art {
+
+// Weed and leafy plants rising from the sand, in front of the fish that swim behind them.
+// Drawn at (0, plantsTop); the water above the bubble source stays open.
+Surface paintPlants();
+
+}  // namespace art

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "colour.hpp"
+#include "random.hpp"
+#include "shape.hpp"
+
+#include <cairo.h>
+
+namespace art {
+
+// A boulder resting on the sand; `foot` is the middle of its base. `haze` (0 near, 1 far) fades
+// it into the water.
+void paintRock(cairo_t* cr, Random& random, Point foot, double width, double height, Colour tone, double haze);
+
+}  // namespace art

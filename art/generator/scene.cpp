@@ -1,0 +1,111 @@
+#include "scene.hpp"
+
+#include "random.hpp"
+#include "scene_geometry.hpp"
+
+#include <string>
+#include <vector>
+
+namespace art {
+namespace {
+
+struct Placement {
+    const char* prefix;
+    int frame;
+    double x, y;
+};
+
+void put(cairo_t* cr, const Surface& picture, double x, double y)
+{
+    cairo_set_source_surface(cr, picture.get(), x, y);
+    cairo_paint(cr);
+}
+
+void putFish(cairo_t* cr, const Gallery& gallery, const Placement& fish)
+{
+    put(cr, gallery[std::string(fish.prefix) + std::to_string(fish.frame) + ".bmp"], fish.x, fish.y);
+}
+
+struct Bubble {
+    double x, y;
+};
+
+// The stream as the running scene leaves it after some seconds: bubbles rise from the
+// source, wobbling sideways, and start again at the source when they leave the top.
+void putBubbles(cairo_t* cr, const Gallery& gallery)
+{
+    struct BubbleClass {
+        const char* file;
+        int count;
+        double rise;
+        int restartSpread;
+        double startSpacing;
+    };
+    const BubbleClass classes[] = {{"b2x2.bmp", 150, 3, 16, 1.5}, {"b4x4.bmp", 150, 3, 16, 4}, {"b6x6.bmp", 100, 1, 11, 10}};
+    Random random(5);
+    for (const BubbleClass& kind : classes) {
+        std::vector<Bubble> bubbles;
+        for (int i = 1; i <= kind.count; ++i)
+            bubbles.push_back({50.0 + random.below(kind.restartSpread), 401 + kind.startSpacing * i});
+        for (int frame = 0; frame < 300; ++frame) {
+            for (Bubble& bubble : bubbles) {
+                const double before = bubble.y;
+                bubble.y -= kind.rise;
+                const int roll = random.below(6);
+                bubble.x += roll == 0 || roll == 2 ? 1 : roll == 1 || roll == 3 ? -1 : 0;
+                if (before < 0) bubble = {50.0 + random.below(kind.restartSpread), bubbleSourceY};
+            }
+        }
+        for (const Bubble& bubble : bubbles) put(cr, gallery[kind.file], bubble.x, bubble.y);
+    }
+    put(cr, gallery["BB1.bmp"], 15, -200);
+    put(cr, gallery["BB1.bmp"], 15, 201);
+}
+
+// The calendar with the texts the scene writes on it, in its colours, at the top left.
+void putCalendar(cairo_t* cr, const Gallery& gallery)
+{
+    put(cr, gallery["Calendar.bmp"], 5, 5);
+    struct Text {
+        const char* words;
+        double size, x, y;
+        Colour colour;
+    };
+    const Text texts[] = {{"14", 46, 14, 36, rgb(0xff0000)},
+                          {"Tuesday", 12, 10, 30, rgb(0xff0000)},
+                          {"10:42 AM", 14, 9, 18, rgb(0x0000ff)},
+                          {"Mar", 16, 27, 6, rgb(0xff0000)}};
+    for (const Text& text : texts) {
+        useFont(cr, text.size);
+        cairo_font_extents_t font;
+        cairo_font_extents(cr, &font);
+        setColour(cr, text.colour);
+        cairo_move_to(cr, text.x, text.y + font.ascent);
+        cairo_show_text(cr, text.words);
+    }
+}
+
+}  // namespace
+
+Surface composeScene(const Gallery& gallery, bool withCalendar)
+{
+    Surface scene = newSurface(screenWidth, screenHeight);
+    Context context = drawOn(scene);
+    cairo_t* cr = context.get();
+    put(cr, gallery["water.bmp"], 0, 0);
+    put(cr, gallery["artifacts.bmp"], 0, artifactsTop);
+    for (const Placement& fish : {Placement{"1Angel", 3, 430, 70}, Placement{"2butterfly", 6, 560, 170},
+                                  Placement{"1MyFish", 8, 236, 262}, Placement{"2MyFish", 2, 150, 120}})
+        putFish(cr, gallery, fish);
+    putBubbles(cr, gallery);
+    put(cr, gallery["plants.bmp"], 0, plantsTop);
+    for (const Placement& fish : {Placement{"3MyFish", 4, 640, 330}, Placement{"4MyFish", 9, 300, 26}})
+        putFish(cr, gallery, fish);
+    if (withCalendar) putCalendar(cr, gallery);
+    for (const Placement& fish : {Placement{"1ClownFish", 5, 380, 418}, Placement{"Fisheat", 7, 560, bottomFishTop},
+                                  Placement{"2Fisheat", 3, 150, bottomFishTop - 2}})
+        putFish(cr, gallery, fish);
+    return scene;
+}
+
+}  // namespace art

@@ -1,0 +1,143 @@
+#include "sunken_objects.hpp"
+
+#include "canvas.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace art {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+void paintEncrustation(cairo_t* cr, Random& random, Box area, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const Point at{random.between(area.left, area.right), random.between(area.top, area.bottom)};
+        if (random.below(3) == 0) {
+            // A barnacle: a pale cone with a dark opening.
+            const double r = random.between(1.2, 2.6);
+            cairo_arc(cr, at.x, at.y, r, 0, 2 * pi);
+            setColour(cr, rgb(0xe8e2d0, 0.85));
+            cairo_fill(cr);
+            cairo_arc(cr, at.x, at.y, r * 0.4, 0, 2 * pi);
+            setColour(cr, rgb(0x3a3028, 0.8));
+            cairo_fill(cr);
+        } else {
+            trace(cr, lumpyEllipse(random, at, random.between(3, 8), random.between(2, 4), 0.4), true);
+            setColour(cr, random.below(2) ? rgb(0x6a8a3a, 0.45) : rgb(0xb86a86, 0.35));
+            cairo_fill(cr);
+        }
+    }
+}
+
+}  // namespace
+
+void paintAmphora(cairo_t* cr, Random& random, Point mouth, double height, double lean)
+{
+    const double h = height;
+    cairo_save(cr);
+    cairo_translate(cr, mouth.x, mouth.y);
+    cairo_rotate(cr, lean);
+
+    // Handles first: the body covers where they join it.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, side * 0.08 * h, 0.1 * h);
+        cairo_curve_to(cr, side * 0.26 * h, 0.08 * h, side * 0.27 * h, 0.2 * h, side * 0.2 * h, 0.3 * h);
+    }
+    cairo_set_line_width(cr, 0.045 * h);
+    setColour(cr, rgb(0x9a4e2c));
+    cairo_stroke(cr);
+
+    const std::vector<Knot> profile{
+        {0.13 * h, 0.0, true}, {0.13 * h, 0.05 * h, true}, {0.085 * h, 0.07 * h}, {0.09 * h, 0.2 * h},
+        {0.24 * h, 0.32 * h}, {0.29 * h, 0.48 * h}, {0.22 * h, 0.72 * h}, {0.1 * h, 0.9 * h}, {0.0, 1.0 * h, true},
+        {-0.1 * h, 0.9 * h}, {-0.22 * h, 0.72 * h}, {-0.29 * h, 0.48 * h}, {-0.24 * h, 0.32 * h},
+        {-0.09 * h, 0.2 * h}, {-0.085 * h, 0.07 * h}, {-0.13 * h, 0.05 * h, true}, {-0.13 * h, 0.0, true}};
+    const Polyline outline = smoothClosed(profile);
+    Pattern shade(cairo_pattern_create_linear(-0.3 * h, 0, 0.3 * h, 0));
+    addStop(shade.get(), 0, rgb(0xb86238));
+    addStop(shade.get(), 0.3, rgb(0xd88a58));
+    addStop(shade.get(), 0.75, rgb(0x9a4a28));
+    addStop(shade.get(), 1, rgb(0x5e2a16));
+    trace(cr, outline, true);
+    cairo_set_source(cr, shade.get());
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Painted bands around the belly, curved as they wrap round it.
+    for (const double y : {0.36, 0.41, 0.6}) {
+        cairo_move_to(cr, -0.32 * h, y * h);
+        cairo_curve_to(cr, -0.1 * h, (y + 0.035) * h, 0.1 * h, (y + 0.035) * h, 0.32 * h, y * h);
+    }
+    cairo_set_line_width(cr, 0.018 * h);
+    setColour(cr, rgb(0x3a1a0e, 0.55));
+    cairo_stroke(cr);
+    cairo_move_to(cr, -0.32 * h, 0.5 * h);
+    for (double x = -0.32; x <= 0.32; x += 0.02)
+        cairo_line_to(cr, x * h, (0.5 + 0.012 * std::sin(x * 60) + 0.03 * (1 - (x / 0.32) * (x / 0.32))) * h);
+    cairo_set_line_width(cr, 0.012 * h);
+    setColour(cr, rgb(0xf0c89a, 0.45));
+    cairo_stroke(cr);
+    paintEncrustation(cr, random, {-0.3 * h, 0.2 * h, 0.3 * h, 0.95 * h}, 26);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 1);
+    setColour(cr, rgb(0x3a1a0e, 0.5));
+    cairo_stroke(cr);
+
+    // The open mouth.
+    trace(cr, ellipse({0, 0.005 * h}, 0.12 * h, 0.035 * h), true);
+    setColour(cr, rgb(0x24100a));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    setColour(cr, rgb(0xe8a070, 0.8));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void paintAnchor(cairo_t* cr, Random& random, Point ring, double size, double turn)
+{
+    const double s = size;
+    cairo_save(cr);
+    cairo_translate(cr, ring.x, ring.y);
+    cairo_rotate(cr, turn);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Colour iron = rgb(0x4a3e36), rust = rgb(0x9a5a32, 0.55);
+
+    auto ironwork = [&](double width) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 0.09 * s, 0, 2 * pi);                    // ring
+        cairo_move_to(cr, 0, 0.09 * s);
+        cairo_line_to(cr, 0, s);                                      // shank
+        cairo_move_to(cr, -0.3 * s, 0.2 * s);
+        cairo_line_to(cr, 0.3 * s, 0.2 * s);                          // stock
+        cairo_move_to(cr, -0.45 * s, 0.62 * s);
+        cairo_curve_to(cr, -0.42 * s, 0.95 * s, 0.42 * s, 0.95 * s, 0.45 * s, 0.62 * s);  // arms
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
+    setColour(cr, iron);
+    ironwork(0.075 * s);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, side * 0.53 * s, 0.52 * s);
+        cairo_line_to(cr, side * 0.36 * s, 0.62 * s);
+        cairo_line_to(cr, side * 0.5 * s, 0.74 * s);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -0.015 * s, -0.015 * s);
+    setColour(cr, rust);
+    ironwork(0.03 * s);
+    cairo_restore(cr);
+    for (int fleck = 0; fleck < 40; ++fleck) {
+        cairo_arc(cr, random.between(-0.05, 0.05) * s, random.between(0.1, 0.95) * s, random.between(0.6, 1.6), 0,
+                  2 * pi);
+        setColour(cr, random.below(2) ? rgb(0xb8703a, 0.6) : rgb(0x201810, 0.5));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace art

@@ -1,0 +1,148 @@
+#include "water.hpp"
+
+#include "random.hpp"
+#include "scene_geometry.hpp"
+#include "shape.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace art {
+namespace {
+
+void paintDepth(cairo_t* cr)
+{
+    Pattern depth(cairo_pattern_create_linear(0, 0, 0, screenHeight));
+    addStop(depth.get(), 0.0, rgb(0x5cb3c8));
+    addStop(depth.get(), 0.08, rgb(0x3f9bbb));
+    addStop(depth.get(), 0.35, rgb(0x24739e));
+    addStop(depth.get(), 0.7, rgb(0x164f7a));
+    addStop(depth.get(), 1.0, rgb(0x0d3456));
+    cairo_set_source(cr, depth.get());
+    cairo_paint(cr);
+}
+
+// The underside of the surface: a bright band crossed by wavering lines of light.
+void paintSurface(cairo_t* cr, Random& random)
+{
+    Pattern glow(cairo_pattern_create_linear(0, 0, 0, 60));
+    addStop(glow.get(), 0.0, rgb(0xd8f4f4, 0.55));
+    addStop(glow.get(), 1.0, rgb(0xd8f4f4, 0.0));
+    cairo_rectangle(cr, 0, 0, screenWidth, 60);
+    cairo_set_source(cr, glow.get());
+    cairo_fill(cr);
+
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int line = 0; line < 26; ++line) {
+        const double y = random.between(1, 34);
+        const double wave = random.between(30, 90), phase = random.between(0, 6.3);
+        const double start = random.between(-100, screenWidth), length = random.between(120, 420);
+        cairo_move_to(cr, start, y);
+        for (double x = start; x < start + length; x += 4)
+            cairo_line_to(cr, x, y + 2.5 * std::sin(x / wave * 2 * std::numbers::pi + phase));
+        cairo_set_line_width(cr, random.between(0.8, 2.2));
+        setColour(cr, rgb(0xf2ffff, 0.35 * (1 - y / 40)));
+        cairo_stroke(cr);
+    }
+}
+
+// Shafts of sunlight slanting down from the surface and fading with depth.
+void paintRays(cairo_t* cr, Random& random)
+{
+    const Point sun{250, -260};
+    for (int ray = 0; ray < 11; ++ray) {
+        const double x = random.between(-40, screenWidth + 120);
+        const double width = random.between(14, 60), reach = random.between(330, 520);
+        const double dx = (x - sun.x) / (0 - sun.y);  // slope away from the sun
+        const double spread = width * random.between(1.6, 2.6);
+        Pattern fade(cairo_pattern_create_linear(0, 0, 0, reach));
+        addStop(fade.get(), 0.0, rgb(0xe8fbff, random.between(0.07, 0.15)));
+        addStop(fade.get(), 0.6, rgb(0xe8fbff, 0.04));
+        addStop(fade.get(), 1.0, rgb(0xe8fbff, 0.0));
+        cairo_move_to(cr, x - width / 2, 0);
+        cairo_line_to(cr, x + width / 2, 0);
+        cairo_line_to(cr, x + dx * reach + spread / 2, reach);
+        cairo_line_to(cr, x + dx * reach - spread / 2, reach);
+        cairo_close_path(cr);
+        cairo_set_source(cr, fade.get());
+        cairo_fill(cr);
+    }
+}
+
+// Far reef shapes, hazed into the water colour: the further, the fainter.
+void paintDistantReef(cairo_t* cr, Random& random)
+{
+    struct Ridge {
+        double base, height;
+        Colour colour;
+    };
+    const Ridge ridges[] = {{400, 70, rgb(0x1d6790, 0.55)}, {430, 60, rgb(0x17577e, 0.7)}};
+    for (const Ridge& ridge : ridges) {
+        cairo_move_to(cr, 0, screenHeight);
+        double phase1 = random.between(0, 6.3), phase2 = random.between(0, 6.3);
+        for (int x = 0; x <= screenWidth; x += 8) {
+            const double hill = 0.55 + 0.3 * std::sin(x / 97.0 + phase1) + 0.15 * std::sin(x / 31.0 + phase2);
+            cairo_line_to(cr, x, ridge.base - ridge.height * hill);
+        }
+        cairo_line_to(cr, screenWidth, screenHeight);
+        cairo_close_path(cr);
+        setColour(cr, ridge.colour);
+        cairo_fill(cr);
+    }
+    // Branching coral silhouettes standing on the far ridge.
+    for (int coral = 0; coral < 7; ++coral) {
+        const double x = random.between(120, 700), y = random.between(395, 420);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (int branch = 0; branch < 6; ++branch) {
+            const double angle = -std::numbers::pi / 2 + random.between(-0.7, 0.7);
+            const double length = random.between(14, 38);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x, y - length * 0.4, x + std::cos(angle) * length * 0.6,
+                           y + std::sin(angle) * length * 0.6, x + std::cos(angle) * length,
+                           y + std::sin(angle) * length);
+        }
+        cairo_set_line_width(cr, random.between(2.5, 4.5));
+        setColour(cr, rgb(0x1e6a90, 0.6));
+        cairo_stroke(cr);
+    }
+}
+
+// Drifting specks that catch the light.
+void paintSpecks(cairo_t* cr, Random& random)
+{
+    for (int speck = 0; speck < 260; ++speck) {
+        const double x = random.between(0, screenWidth), y = random.between(20, 520);
+        const double size = random.between(0.4, 1.4);
+        cairo_arc(cr, x, y, size, 0, 2 * std::numbers::pi);
+        setColour(cr, rgb(0xe0f6ff, random.between(0.08, 0.3) * (1 - y / 700)));
+        cairo_fill(cr);
+    }
+}
+
+void paintVignette(cairo_t* cr)
+{
+    Pattern shade(cairo_pattern_create_radial(screenWidth / 2.0, screenHeight * 0.35, 200, screenWidth / 2.0,
+                                              screenHeight * 0.4, 620));
+    addStop(shade.get(), 0.0, rgb(0x000000, 0.0));
+    addStop(shade.get(), 1.0, rgb(0x021526, 0.45));
+    cairo_set_source(cr, shade.get());
+    cairo_paint(cr);
+}
+
+}  // namespace
+
+Surface paintWater()
+{
+    Surface water = newSurface(screenWidth, screenHeight);
+    Context cr = drawOn(water);
+    Random random(1);
+    paintDepth(cr.get());
+    paintDistantReef(cr.get(), random);
+    paintRays(cr.get(), random);
+    paintSurface(cr.get(), random);
+    paintSpecks(cr.get(), random);
+    paintVignette(cr.get());
+    return water;
+}
+
+}  // namespace art

@@ -1,0 +1,275 @@
+// The generated pictures, read back the way the scene reads them: with SDL_LoadBMP.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string home = GLIMMERDEEP_HOME_DIR;
+
+struct SurfaceRelease {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
+
+// Loads a file and converts it to one known layout, so pixels can be read as (r, g, b, a).
+Picture load(const std::string& file)
+{
+    return Picture(SDL_LoadBMP((home + file).c_str()));
+}
+
+Picture asRgba(const Picture& picture)
+{
+    return Picture(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+SDL_Color pixelAt(const Picture& rgba, int x, int y)
+{
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    return {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+}
+
+enum class Keying { Keyed, Opaque };
+enum class Corners { Clear, TopClear, Round, Unchecked };
+
+struct PictureCase {
+    std::string file;
+    int minWidth, maxWidth, minHeight, maxHeight;
+    Keying keying;
+    Corners corners;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.file; }
+
+std::vector<PictureCase> fishCases()
+{
+    struct Kind {
+        const char* prefix;
+        int maxHeight;
+    };
+    // Swimming fish must hide where they are parked, bottom fish must fit below Y 465.
+    const Kind kinds[] = {{"1Angel", 150}, {"1ClownFish", 150}, {"2butterfly", 150}, {"1MyFish", 150}, {"2MyFish", 150},
+                          {"3MyFish", 150}, {"4MyFish", 150},   {"Fisheat", 100},     {"2Fisheat", 100}};
+    std::vector<PictureCase> cases;
+    for (const Kind& kind : kinds)
+        for (int frame = 1; frame <= 10; ++frame)
+            cases.push_back({kind.prefix + std::to_string(frame) + ".bmp", 30, 150, 15, kind.maxHeight, Keying::Keyed,
+                             Corners::Clear});
+    return cases;
+}
+
+std::vector<PictureCase> allCases()
+{
+    std::vector<PictureCase> cases = {
+        {"water.bmp", 800, 800, 600, 600, Keying::Opaque, Corners::Unchecked},
+        {"artifacts.bmp", 800, 800, 490, 490, Keying::Keyed, Corners::TopClear},
+        {"plants.bmp", 800, 800, 478, 478, Keying::Keyed, Corners::TopClear},
+        {"Calendar.bmp", 55, 75, 75, 95, Keying::Keyed, Corners::Clear},
+        {"b2x2.bmp", 2, 2, 2, 2, Keying::Keyed, Corners::Unchecked},
+        {"b4x4.bmp", 4, 4, 4, 4, Keying::Keyed, Corners::Round},
+        {"b6x6.bmp", 6, 6, 6, 6, Keying::Keyed, Corners::Round},
+        {"BB1.bmp", 70, 110, 360, 440, Keying::Keyed, Corners::Clear},
+        {"monitor.bmp", 300, 500, 200, 420, Keying::Opaque, Corners::Unchecked},
+        {"TuneMsg.bmp", 300, 500, 200, 420, Keying::Opaque, Corners::Unchecked},
+        {"preview.bmp", 153, 153, 115, 115, Keying::Opaque, Corners::Unchecked},
+    };
+    // The settings dialog lays the thumbnails out at these heights, 40 pixels wide.
+    const int thumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
+    for (int kind = 1; kind <= 9; ++kind) {
+        const int height = thumbnailHeights[kind - 1];
+        cases.push_back({"thumb" + std::to_string(kind) + ".bmp", 40, 40, height, height, Keying::Keyed, Corners::Clear});
+    }
+    for (const PictureCase& fish : fishCases()) cases.push_back(fish);
+    return cases;
+}
+
+std::vector<PictureCase> keyedCases()
+{
+    std::vector<PictureCase> keyed;
+    std::ranges::copy_if(allCases(), std::back_inserter(keyed), [](const PictureCase& c) { return c.keying == Keying::Keyed; });
+    return keyed;
+}
+
+std::string caseName(const testing::TestParamInfo<PictureCase>& info)
+{
+    return info.param.file.substr(0, info.param.file.find('.'));
+}
+
+class PictureFile : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureFile, LoadsWithItsSizeAndKeying)
+{
+    const PictureCase& c = GetParam();
+    const Picture picture = load(c.file);
+    ASSERT_TRUE(picture) << SDL_GetError();
+    EXPECT_GE(picture->w, c.minWidth);
+    EXPECT_LE(picture->w, c.maxWidth);
+    EXPECT_GE(picture->h, c.minHeight);
+    EXPECT_LE(picture->h, c.maxHeight);
+    if (c.keying == Keying::Keyed) {
+        EXPECT_EQ(picture->format->BitsPerPixel, 32);
+        EXPECT_NE(picture->format->Amask, 0u) << "SDL sees no alpha channel";
+    } else {
+        EXPECT_EQ(picture->format->BitsPerPixel, 24);
+        EXPECT_EQ(picture->format->Amask, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, PictureFile, testing::ValuesIn(allCases()), caseName);
+
+class KeyedSprite : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(KeyedSprite, IsClearAroundASolidBody)
+{
+    const PictureCase& c = GetParam();
+    const Picture picture = load(c.file);
+    ASSERT_TRUE(picture);
+    const Picture rgba = asRgba(picture);
+    int strongest = 0;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x) strongest = std::max<int>(strongest, pixelAt(rgba, x, y).a);
+    EXPECT_GE(strongest, 240) << "nothing in the picture is solid";
+
+    const int right = rgba->w - 1, bottom = rgba->h - 1;
+    const int topLeft = pixelAt(rgba, 0, 0).a, topRight = pixelAt(rgba, right, 0).a;
+    const int bottomLeft = pixelAt(rgba, 0, bottom).a, bottomRight = pixelAt(rgba, right, bottom).a;
+    switch (c.corners) {
+    case Corners::Clear:
+        EXPECT_EQ(bottomLeft, 0);
+        EXPECT_EQ(bottomRight, 0);
+        [[fallthrough]];
+    case Corners::TopClear:
+        EXPECT_EQ(topLeft, 0);
+        EXPECT_EQ(topRight, 0);
+        break;
+    case Corners::Round:
+        for (const int corner : {topLeft, topRight, bottomLeft, bottomRight}) EXPECT_LT(corner, strongest / 2);
+        break;
+    case Corners::Unchecked: break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, KeyedSprite, testing::ValuesIn(keyedCases()), caseName);
+
+// Fish: one size per kind; the stroke swings the tail, which trails behind the head.
+struct FishKindCase {
+    std::string prefix;
+    bool facesRight;
+};
+
+void PrintTo(const FishKindCase& c, std::ostream* out) { *out << c.prefix; }
+
+int alphaDifference(const Picture& a, const Picture& b, int fromX, int toX)
+{
+    int total = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = fromX; x < toX; ++x) total += std::abs(pixelAt(a, x, y).a - pixelAt(b, x, y).a);
+    return total;
+}
+
+class FishKindFrames : public testing::TestWithParam<FishKindCase> {
+protected:
+    Picture frame(int number) const
+    {
+        const Picture picture = load(GetParam().prefix + std::to_string(number) + ".bmp");
+        return picture ? asRgba(picture) : nullptr;
+    }
+};
+
+TEST_P(FishKindFrames, ShareOneSize)
+{
+    const Picture first = frame(1);
+    ASSERT_TRUE(first);
+    for (int number = 2; number <= 10; ++number) {
+        const Picture other = frame(number);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->w, first->w) << "frame " << number;
+        EXPECT_EQ(other->h, first->h) << "frame " << number;
+    }
+}
+
+TEST_P(FishKindFrames, FramesOneAndTenAreTheExtremesOfAStrokeThatMovesTheTail)
+{
+    const Picture first = frame(1), second = frame(2), last = frame(10);
+    ASSERT_TRUE(first && second && last);
+    const int width = first->w, half = width / 2;
+    const int extremes = alphaDifference(first, last, 0, width);
+    EXPECT_GT(extremes, 2 * alphaDifference(first, second, 0, width));
+
+    const int leftHalf = alphaDifference(first, last, 0, half);
+    const int rightHalf = alphaDifference(first, last, width - half, width);
+    if (GetParam().facesRight)
+        EXPECT_GT(leftHalf, rightHalf) << "the tail should swing on the left, behind a head facing right";
+    else
+        EXPECT_GT(rightHalf, leftHalf) << "the tail should swing on the right, behind a head facing left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, FishKindFrames,
+                         testing::Values(FishKindCase{"1Angel", true}, FishKindCase{"1ClownFish", true},
+                                         FishKindCase{"2butterfly", false}, FishKindCase{"1MyFish", true},
+                                         FishKindCase{"2MyFish", true}, FishKindCase{"3MyFish", false},
+                                         FishKindCase{"4MyFish", false}, FishKindCase{"Fisheat", false},
+                                         FishKindCase{"2Fisheat", true}),
+                         [](const auto& info) { return info.param.prefix; });
+
+// What the scene relies on where layers meet.
+TEST(SceneLayers, SandLiesUnderTheBottomFishAcrossTheWholeFloor)
+{
+    const Picture picture = load("artifacts.bmp");
+    ASSERT_TRUE(picture);
+    const Picture artifacts = asRgba(picture);
+    constexpr int artifactsTop = 110;
+    for (const int screenY : {490, 540, 599})
+        for (int x = 0; x < artifacts->w; ++x)
+            ASSERT_EQ(pixelAt(artifacts, x, screenY - artifactsTop).a, 255) << "no sand at " << x << ", " << screenY;
+}
+
+TEST(SceneLayers, PlantsLeaveTheWaterAboveTheBubbleSourceOpen)
+{
+    const Picture picture = load("plants.bmp");
+    ASSERT_TRUE(picture);
+    const Picture plants = asRgba(picture);
+    constexpr int plantsTop = 122;
+    for (int screenY = plantsTop; screenY <= 380; ++screenY)
+        for (int x = 40; x <= 80; ++x)
+            ASSERT_EQ(pixelAt(plants, x, screenY - plantsTop).a, 0) << "a plant covers " << x << ", " << screenY;
+}
+
+TEST(SceneLayers, CalendarIsPaleWhereTheRedAndBlueTextsGo)
+{
+    const Picture picture = load("Calendar.bmp");
+    ASSERT_TRUE(picture);
+    const Picture calendar = asRgba(picture);
+    // Inside the month, time, weekday and day texts, which start at (22, 1), (4, 13), (5, 25), (9, 31).
+    const SDL_Point underText[] = {{32, 9}, {14, 20}, {12, 32}, {20, 50}, {40, 65}};
+    for (const SDL_Point& p : underText) {
+        const SDL_Color c = pixelAt(calendar, p.x, p.y);
+        EXPECT_EQ(c.a, 255) << p.x << ", " << p.y;
+        EXPECT_GT(std::min({c.r, c.g, c.b}), 180) << "too dark under the text at " << p.x << ", " << p.y;
+    }
+}
+
+TEST(SceneLayers, TranslucentBubbleEdgesKeepTheirLightColour)
+{
+    // Straight alpha: a half-clear pixel is stored light, not darkened by its coverage.
+    const Picture picture = load("b6x6.bmp");
+    ASSERT_TRUE(picture);
+    const Picture bubble = asRgba(picture);
+    int translucent = 0;
+    for (int y = 0; y < bubble->h; ++y)
+        for (int x = 0; x < bubble->w; ++x) {
+            const SDL_Color c = pixelAt(bubble, x, y);
+            if (c.a == 0 || c.a == 255) continue;
+            ++translucent;
+            EXPECT_GT(std::max({c.r, c.g, c.b}), 150) << x << ", " << y << " alpha " << int(c.a);
+        }
+    EXPECT_GT(translucent, 0);
+}
+
+}  // namespace
