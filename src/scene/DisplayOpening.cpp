@@ -1,7 +1,84 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "scene/Form1.h"
 
 namespace glimmer {
 
-void Form1::OpenDirectDrawSession() {}  // interim: the display work fills this in
+namespace {
+
+constexpr int kSceneWidth = 800;
+constexpr int kSceneHeight = 600;
+constexpr int kFallbackDepth = 16;
+constexpr std::string_view kFailureTitle = "Error opening Direct Draw!";
+
+// The depths the scene trusts enough to check the display it gets, by the text a mode
+// entry ends with; in the order they are compared.
+struct TrustedDepth {
+    std::string_view suffix;
+    int bitsPerPixel;
+};
+constexpr std::array<TrustedDepth, 3> kTrustedDepths{{{"32", 32}, {"24", 24}, {"16", 16}}};
+
+std::string ModeEntry(const DisplayMode& mode) {
+    return std::to_string(mode.width) + "x" + std::to_string(mode.height) + "x" + std::to_string(mode.bitsPerPixel);
+}
+
+// The depth a mode entry names, as its last two characters ("32", or "x8" for 8 bits).
+std::string_view DepthSuffix(std::string_view entry) { return entry.substr(entry.size() < 2 ? 0 : entry.size() - 2); }
+
+// Tells the user that the desktop depth the scene matched would not open, and where to change it.
+std::string FailureMessage(std::string_view bits) {
+    const std::string depth(bits);
+    std::string text = "The screensaver stated you were using " + depth + "-bit color\r\n\r\n" +
+                       "However when it attempted to activate, you do not seem to be using " + depth +
+                       "-bit color\r\n\r\n" +
+                       "We have added a button SET COLOR HERE on the WATER tab in the screensavers control box\r\n" +
+                       "Please go to that now and change your color setting";
+    if (bits == "16")
+        text += "\r\n\r\nThis screensaver was designed to run at higher color than 16-bit.  "
+                "We strongly suggest using your highest color setting";
+    return text;
+}
+
+}  // namespace
+
+void Form1::OpenDirectDrawSession() {
+    // Unless 16 bits are forced, the desktop's depth is the one of the last listed mode that
+    // matches the desktop's size and depth.
+    const TrustedDepth* trusted = nullptr;
+    if (Force16Mode == 0) {
+        Platform& platform = services_.platform;
+        const int desktopDepth = platform.DesktopDepth();
+        const ScreenSize desktop = platform.DesktopSize();
+        DisplayModes = platform.DisplayModes();
+        for (DisplayModeIndex = 0; DisplayModeIndex < static_cast<std::int32_t>(DisplayModes.size());
+             ++DisplayModeIndex) {
+            const DisplayMode& mode = DisplayModes[static_cast<std::size_t>(DisplayModeIndex)];
+            List1.push_back(ModeEntry(mode));
+            if (mode.bitsPerPixel == desktopDepth && mode.width == desktop.width && mode.height == desktop.height)
+                List1Selected = DisplayModeIndex;
+        }
+        const std::string_view chosen =
+            List1Selected < 0 ? std::string_view() : DepthSuffix(List1[static_cast<std::size_t>(List1Selected)]);
+        const auto match = std::ranges::find(kTrustedDepths, chosen, &TrustedDepth::suffix);
+        if (match != kTrustedDepths.end()) trusted = &*match;
+    }
+
+    DrawingControl& drawing = services_.drawing;
+    if (trusted == nullptr) {
+        // Whether 16 bits opened is not asked: when they did not, the form itself is what shows.
+        drawing.InitDisplay(kSceneWidth, kSceneHeight, kFallbackDepth, "");
+    } else if (!drawing.InitDisplay(kSceneWidth, kSceneHeight, trusted->bitsPerPixel, "")) {
+        services_.platform.ShowMessage(std::string(kFailureTitle), FailureMessage(trusted->suffix),
+                                       /*critical=*/true);
+        ExitCode = 1;
+        Form_Unload();
+        services_.loop.Quit();
+        return;
+    }
+    LoadSpriteCatalogue();
+}
 
 }  // namespace glimmer

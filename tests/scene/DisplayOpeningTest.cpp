@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "support/SceneFixture.h"
+
+namespace glimmer {
+namespace {
+
+using testing::SceneFixture;
+
+struct DesktopCase {
+    const char* name;
+    const char* force16;
+    ScreenSize desktop;
+    int depth;
+    std::vector<DisplayMode> modes;
+    int selected;     // index into List1, -1 for none
+    int openedDepth;  // the one InitDisplay call's bits per pixel
+};
+
+// Whatever depth the scene settles on, it opens 800 x 600 once and goes on to its pictures;
+// only a depth it matched is checked, so here every open fails and nothing may stop.
+TEST(DisplayOpening, ChoosesTheDepthOfTheModeMatchingTheDesktop) {
+    const std::vector<DisplayMode> refreshRates = {
+        {800, 600, 16}, {1024, 768, 32}, {1024, 768, 16}, {1024, 768, 32}, {1024, 768, 32}, {1280, 1024, 32}};
+    const DesktopCase cases[] = {
+        {"forced 16 bits enumerates nothing", "1", {1024, 768}, 32, refreshRates, -1, 16},
+        {"any non-zero value forces", "-3", {1024, 768}, 32, refreshRates, -1, 16},
+        {"the last of three refresh rates is selected", "0", {1024, 768}, 32, refreshRates, 4, 32},
+        {"a 24-bit desktop", "0", {800, 600}, 24, {{800, 600, 16}, {800, 600, 24}}, 1, 24},
+        {"an 8-bit desktop opens 16 bits", "0", {1024, 768}, 8, {{1024, 768, 8}, {1024, 768, 16}}, 0, 16},
+        {"a desktop size that is not listed", "0", {1366, 768}, 32, refreshRates, -1, 16},
+        {"no modes at all", "0", {1024, 768}, 32, {}, -1, 16},
+    };
+    for (const DesktopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture scene;
+        scene.WriteSetting("Settings", "SetReg", "2");
+        scene.WriteSetting("Settings", "Force16", c.force16);
+        scene.platform.desktopSize = c.desktop;
+        scene.platform.desktopDepth = c.depth;
+        scene.platform.displayModes = c.modes;
+        scene.drawing.initDisplayResults = {{16, false}};
+        const Form1& form = scene.Load();
+
+        const auto opens = scene.drawing.CallsOf("InitDisplay");
+        ASSERT_EQ(opens.size(), 1u);
+        EXPECT_EQ(opens[0].numbers, (std::vector<long long>{800, 600, c.openedDepth}));
+        EXPECT_EQ(opens[0].text, "");
+        EXPECT_EQ(form.List1Selected, c.selected);
+        const bool forced = std::string(c.force16) != "0";
+        EXPECT_EQ(form.List1.size(), forced ? 0u : c.modes.size());
+        EXPECT_TRUE(scene.platform.messages.empty());
+        EXPECT_FALSE(scene.loop.Quitting());
+        EXPECT_EQ(form.ExitCode, 0);
+    }
+}
+
+TEST(DisplayOpening, ListsEveryModeInTheSystemsOrder) {
+    SceneFixture scene;
+    scene.platform.desktopSize = {800, 600};
+    scene.platform.desktopDepth = 32;
+    scene.platform.displayModes.clear();
+    for (int k = 0; k < 60; ++k) scene.platform.displayModes.push_back({640 + k, 480, k % 2 == 0 ? 16 : 32});
+    scene.platform.displayModes[37] = {800, 600, 32};
+    const Form1& form = scene.Load();
+
+    ASSERT_EQ(form.List1.size(), 60u);
+    EXPECT_EQ(form.List1[0], "640x480x16");
+    EXPECT_EQ(form.List1[37], "800x600x32");
+    EXPECT_EQ(form.List1[59], "699x480x32");
+    EXPECT_EQ(form.List1Selected, 37);
+    EXPECT_EQ(form.DisplayModeIndex, 60);
+    EXPECT_EQ(form.DisplayModes.size(), 60u);
+}
+
+struct RefusedCase {
+    int depth;
+    const char* message;
+};
+
+TEST(DisplayOpening, AMatchedDepthThatWillNotOpenIsExplainedAndEndsTheScene) {
+    const RefusedCase cases[] = {
+        {32,
+         "The screensaver stated you were using 32-bit color\r\n\r\n"
+         "However when it attempted to activate, you do not seem to be using 32-bit color\r\n\r\n"
+         "We have added a button SET COLOR HERE on the WATER tab in the screensavers control box\r\n"
+         "Please go to that now and change your color setting"},
+        {24,
+         "The screensaver stated you were using 24-bit color\r\n\r\n"
+         "However when it attempted to activate, you do not seem to be using 24-bit color\r\n\r\n"
+         "We have added a button SET COLOR HERE on the WATER tab in the screensavers control box\r\n"
+         "Please go to that now and change your color setting"},
+        {16,
+         "The screensaver stated you were using 16-bit color\r\n\r\n"
+         "However when it attempted to activate, you do not seem to be using 16-bit color\r\n\r\n"
+         "We have added a button SET COLOR HERE on the WATER tab in the screensavers control box\r\n"
+         "Please go to that now and change your color setting\r\n\r\n"
+         "This screensaver was designed to run at higher color than 16-bit.  "
+         "We strongly suggest using your highest color setting"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.depth);
+        SceneFixture scene;
+        scene.platform.desktopSize = {1024, 768};
+        scene.platform.desktopDepth = c.depth;
+        scene.platform.displayModes = {{1024, 768, c.depth}};
+        scene.drawing.initDisplayResults = {{c.depth, false}};
+        const Form1& form = scene.Load();
+
+        ASSERT_EQ(scene.platform.messages.size(), 1u);
+        EXPECT_EQ(scene.platform.messages[0].title, "Error opening Direct Draw!");
+        EXPECT_EQ(scene.platform.messages[0].text, c.message);
+        EXPECT_TRUE(scene.platform.messages[0].critical);
+        EXPECT_EQ(scene.drawing.CountOf("InitDisplay"), 1);
+
+        // The program ends: no picture, no sound started, the cursor back.
+        EXPECT_TRUE(scene.loop.Quitting());
+        EXPECT_EQ(form.ExitCode, 1);
+        EXPECT_EQ(scene.drawing.CountOf("CreateSprite"), 0);
+        EXPECT_EQ(scene.drawing.CountOf("LoadSpriteFrame"), 0);
+        EXPECT_EQ(scene.sound.Operations(), (std::vector<std::string_view>{"StopSound", "StopAllSounds"}));
+        EXPECT_EQ(scene.platform.cursorCount, 0);
+    }
+}
+
+}  // namespace
+}  // namespace glimmer
