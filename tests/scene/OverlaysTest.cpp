@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "settings/SettingKeys.h"
+#include "support/SceneFixture.h"
+
+namespace glimmer {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::seconds;
+using testing::RecordingDrawingControl;
+using testing::SceneFixture;
+
+constexpr std::uint32_t kYellow = Rgb(255, 255, 0);
+constexpr std::uint32_t kRed = Rgb(255, 0, 0);
+constexpr std::uint32_t kBlue = Rgb(0, 0, 255);
+
+// The recorded calls as short lines: "font Arial 46 30", "text 5 at 14,36 in 255", "sprite 7".
+std::vector<std::string> Drawn(const RecordingDrawingControl& drawing) {
+    std::vector<std::string> lines;
+    for (const RecordingDrawingControl::Call& call : drawing.calls) {
+        const auto& n = call.numbers;
+        if (call.operation == "SetTextFont") {
+            lines.push_back("font " + call.text + " " + std::to_string(n[0]) + " " + std::to_string(n[1]) +
+                            (n[2] || n[3] || n[4] ? " styled" : ""));
+        } else if (call.operation == "DrawText") {
+            lines.push_back("text " + call.text + " at " + std::to_string(n[0]) + "," + std::to_string(n[1]) +
+                            " in " + std::to_string(n[2]));
+        } else if (call.operation == "DrawSprite") {
+            lines.push_back("sprite " + std::to_string(call.sprite));
+        }
+    }
+    return lines;
+}
+
+std::string Text(const std::string& text, int x, int y, std::uint32_t colour) {
+    return "text " + text + " at " + std::to_string(x) + "," + std::to_string(y) + " in " + std::to_string(colour);
+}
+
+struct CalendarCase {
+    std::int16_t corner;
+    std::array<std::array<int, 2>, 4> at;  // day, weekday, time, month
+};
+
+TEST(Calendar, DrawsThePictureAndTheDateAndTimeAtTheCornersPlaces) {
+    const CalendarCase cases[] = {
+        {0, {{{14, 36}, {10, 30}, {9, 18}, {27, 6}}}},
+        {1, {{{14, 540}, {10, 534}, {9, 522}, {27, 510}}}},
+        {2, {{{740, 36}, {735, 30}, {735, 18}, {752, 6}}}},
+        {3, {{{740, 540}, {735, 534}, {732, 522}, {752, 510}}}},
+    };
+    for (const CalendarCase& c : cases) {
+        SCOPED_TRACE(c.corner);
+        SceneFixture scene;
+        Form1& form = scene.Load();
+        form.CalendarOn = 1;
+        form.CalendarCorner = c.corner;
+        form.CalendarSprite = scene.drawing.CreateSprite();
+        // Tuesday 5 January 2027, 13:02:03: a one-digit day has no leading zero.
+        scene.clock.Advance(hours(20 * 24) + seconds(3723));
+        scene.drawing.ClearCalls();
+        form.DrawCalendar();
+
+        const auto& [day, weekday, time, month] = c.at;
+        EXPECT_EQ(Drawn(scene.drawing), (std::vector<std::string>{
+                                            "sprite " + std::to_string(form.CalendarSprite),
+                                            "font Arial 46 30",
+                                            Text("5", day[0], day[1], kRed),
+                                            "font Arial 12 30",
+                                            Text("Tuesday", weekday[0], weekday[1], kRed),
+                                            "font Arial 14 30",
+                                            Text("13:02:03", time[0], time[1], kBlue),
+                                            "font Arial 16 30",
+                                            Text("Jan", month[0], month[1], kRed),
+                                        }));
+    }
+}
+
+TEST(Calendar, AnUnknownCornerDrawsOnlyThePictureAndAnOffCalendarNothing) {
+    SceneFixture scene;
+    Form1& form = scene.Load();
+    form.CalendarSprite = scene.drawing.CreateSprite();
+    form.CalendarOn = 1;
+    form.CalendarCorner = 4;
+    scene.drawing.ClearCalls();
+    form.DrawCalendar();
+    EXPECT_EQ(Drawn(scene.drawing), (std::vector<std::string>{"sprite " + std::to_string(form.CalendarSprite)}));
+
+    form.CalendarOn = 0;
+    form.CalendarCorner = 0;
+    scene.drawing.ClearCalls();
+    form.DrawCalendar();
+    EXPECT_TRUE(scene.drawing.calls.empty());
+}
+
+struct MessageCase {
+    std::int16_t show;
+    std::int16_t fontSize;
+    const char* text;
+    std::vector<std::string> drawn;
+};
+
+TEST(UserMessage, IsDrawnAsStoredOnlyWhenSwitchedOn) {
+    const MessageCase cases[] = {
+        {1, 20, "Message Goes Here", {"font Arial 20 1", Text("Message Goes Here", 100, 1, kYellow)}},
+        {1, 32000, "", {"font Arial 32000 1", Text("", 100, 1, kYellow)}},
+        {0, 20, "Message Goes Here", {}},
+        {2, 20, "Message Goes Here", {}},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.show);
+        SceneFixture scene;
+        Form1& form = scene.Load();
+        form.ShowMessage = c.show;
+        form.MessageFontSize = c.fontSize;
+        form.MessageText = c.text;
+        scene.drawing.ClearCalls();
+        form.DrawUserMessage();
+        EXPECT_EQ(Drawn(scene.drawing), c.drawn);
+    }
+}
+
+TEST(FirstRunNotices, ANoticeIsTwoYellowLinesAboveItsPicture) {
+    SceneFixture scene;
+    Form1& form = scene.Load();
+    form.TuneNoticeSprite = scene.drawing.CreateSprite();
+    scene.drawing.ClearCalls();
+    form.DrawTuneNotice();
+    EXPECT_EQ(Drawn(scene.drawing),
+              (std::vector<std::string>{
+                  "font Arial 16 1",
+                  Text("1 of 2 Messages: Please let them finish displaying or they will return", 151, 40, kYellow),
+                  "font Arial 16 1",
+                  Text("This graphic will disappear in: 0 seconds - This is the only time these will be displayed",
+                       151, 55, kYellow),
+                  "sprite " + std::to_string(form.TuneNoticeSprite),
+              }));
+}
+
+struct NoticeCase {
+    const char* name;
+    bool tuneSeen;
+    bool monitorSeen;
+    // What each second shows, from the load on: "1:29" is the first notice counting 29.
+    std::function<std::string(int second)> shown;
+    int tuneWrittenAt;     // second at which TuneSS becomes "True", -1 never
+    int monitorWrittenAt;  // the same for RunMon
+};
+
+TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
+    const NoticeCase cases[] = {
+        {"both due",
+         false,
+         false,
+         [](int s) {
+             if (s == 0) return std::string("1:0");
+             if (s < 30) return "1:" + std::to_string(30 - s);
+             if (s < 60) return "2:" + std::to_string(60 - s);
+             return std::string("-");
+         },
+         30,
+         60},
+        {"only the second due",
+         true,
+         false,
+         [](int s) { return s == 0 ? std::string("2:0") : s < 60 ? "2:" + std::to_string(60 - s) : "-"; },
+         -1,
+         60},
+        {"only the first due",
+         false,
+         true,
+         [](int s) { return s == 0 ? std::string("1:0") : s < 30 ? "1:" + std::to_string(30 - s) : "-"; },
+         30,
+         -1},
+    };
+    for (const NoticeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture scene;
+        Form1& form = scene.Load();
+        form.TuneNoticeSeen = c.tuneSeen;
+        form.MonitorNoticeSeen = c.monitorSeen;
+        form.TuneNoticeSprite = scene.drawing.CreateSprite();
+        form.MonitorNoticeSprite = scene.drawing.CreateSprite();
+
+        std::vector<std::string> shown, expected;
+        for (int second = 0; second <= 62; ++second) {
+            scene.drawing.recording = true;
+            scene.drawing.ClearCalls();
+            form.DrawTuneNotice();
+            form.DrawMonitorNotice();
+            const auto texts = scene.drawing.CallsOf("DrawText");
+            if (texts.empty()) {
+                shown.push_back("-");
+            } else {
+                ASSERT_EQ(texts.size(), 2u);
+                const std::string countdown = texts[1].text.substr(std::string("This graphic will disappear in: ").size());
+                shown.push_back(texts[0].text.substr(0, 1) + ":" + countdown.substr(0, countdown.find(' ')));
+            }
+            expected.push_back(c.shown(second));
+
+            const auto flag = [&](const char* key) { return scene.store.ReadSetting(kApplication, "Artifact", key, ""); };
+            const auto written = [&](int at) { return at >= 0 && second >= at ? "True" : "0"; };
+            EXPECT_EQ(flag("TuneSS"), written(c.tuneWrittenAt)) << "second " << second;
+            EXPECT_EQ(flag("RunMon"), written(c.monitorWrittenAt)) << "second " << second;
+
+            scene.drawing.recording = false;
+            scene.RunFor(seconds(1));
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST(FirstRunNotices, TheNoticeTimerStopsCountingAtSecondOneThousand) {
+    SceneFixture scene;
+    Form1& form = scene.Load();
+    scene.drawing.recording = false;
+    form.NoticeSeconds = 998;
+    scene.RunFor(seconds(5));
+    EXPECT_EQ(form.NoticeSeconds, 1000);
+}
+
+}  // namespace
+}  // namespace glimmer
