@@ -178,6 +178,9 @@ public:
     int TimerFish = 0, TimerTotal = 0, Timer3 = 0, Timer2 = 0, TimerApp = 0;
 
 private:
+    // A key, a button or enough movement: stops the sound and closes the scene (input/Input.cpp).
+    void EndSceneByInput();
+
     std::int16_t ReadInteger(std::string_view section, std::string_view key, std::string_view readerDefault) const;
 
     SceneServices services_;
