@@ -59,9 +59,8 @@ void paintAnemoneStone(cairo_t* cr, Random& random)
 Surface paintArtifacts()
 {
     Surface artifacts = newSurface(screenWidth, screenHeight - artifactsTop);
-    Context context = drawOn(artifacts);
+    Context context = drawOnLayer(artifacts, artifactsTop);
     cairo_t* cr = context.get();
-    cairo_translate(cr, 0, -artifactsTop);  // draw in screen coordinates
     Random random(2);
     paintFarRocks(cr, random);
     paintSand(cr, random);

@@ -61,9 +61,14 @@ Surface paintBubbleColumn()
     Surface column = newSurface(bubbleColumnWidth, bubbleColumnHeight);
     Context cr = drawOn(column);
     Random random(4);
-    // The stream wanders from side to side; bubbles grow as they rise and the pressure falls.
-    for (int i = 0; i < 230; ++i) {
+    // The stream wanders from side to side and comes in puffs; bubbles grow as they rise and
+    // the pressure falls. It thins out towards its foot, which starts below the source.
+    for (int placed = 0; placed < 200;) {
         const double y = random.between(8, bubbleColumnHeight - 8);
+        const double puff = 0.3 + 0.7 * (0.5 + 0.5 * std::sin(2 * std::numbers::pi * y / 130));
+        const double foot = std::min(1.0, (bubbleColumnHeight - y) / 110);
+        if (random.uniform() > puff * foot) continue;
+        ++placed;
         const double rise = 1 - y / bubbleColumnHeight;
         const double middle = bubbleColumnWidth / 2.0 + 14 * std::sin(y / 47.0) + 6 * std::sin(y / 13.0 + 1);
         const double radius = random.between(1.0, 2.2 + 3.5 * rise);

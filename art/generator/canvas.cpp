@@ -1,5 +1,7 @@
 #include "canvas.hpp"
 
+#include <numbers>
+
 namespace art {
 
 Surface newSurface(int width, int height)
@@ -8,6 +10,13 @@ Surface newSurface(int width, int height)
 }
 
 Context drawOn(const Surface& surface) { return Context(cairo_create(surface.get())); }
+
+Context drawOnLayer(const Surface& layer, int top)
+{
+    Context cr = drawOn(layer);
+    cairo_translate(cr.get(), 0, -top);
+    return cr;
+}
 
 int widthOf(const Surface& surface) { return cairo_image_surface_get_width(surface.get()); }
 int heightOf(const Surface& surface) { return cairo_image_surface_get_height(surface.get()); }
@@ -19,6 +28,26 @@ void addStop(cairo_pattern_t* pattern, double offset, Colour colour)
     cairo_pattern_add_color_stop_rgba(pattern, offset, colour.r, colour.g, colour.b, colour.a);
 }
 
+void traceRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
+{
+    constexpr double pi = std::numbers::pi;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + width - radius, y + radius, radius, -pi / 2, 0);
+    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, pi / 2);
+    cairo_arc(cr, x + radius, y + height - radius, radius, pi / 2, pi);
+    cairo_arc(cr, x + radius, y + radius, radius, pi, 3 * pi / 2);
+    cairo_close_path(cr);
+}
+
+void fillAndOutline(cairo_t* cr, Colour fill, Colour outline, double lineWidth)
+{
+    setColour(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, lineWidth);
+    setColour(cr, outline);
+    cairo_stroke(cr);
+}
+
 void useFont(cairo_t* cr, double size, bool bold)
 {
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -26,15 +55,21 @@ void useFont(cairo_t* cr, double size, bool bold)
     cairo_set_font_size(cr, size);
 }
 
+void paintPictureInto(cairo_t* cr, const Surface& picture, double x, double y, double width, double height)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, width / widthOf(picture), height / heightOf(picture));
+    cairo_set_source_surface(cr, picture.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 Surface scaled(const Surface& source, int width, int height)
 {
     Surface result = newSurface(width, height);
-    Context cr = drawOn(result);
-    cairo_scale(cr.get(), static_cast<double>(width) / widthOf(source),
-                static_cast<double>(height) / heightOf(source));
-    cairo_set_source_surface(cr.get(), source.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
-    cairo_paint(cr.get());
+    paintPictureInto(drawOn(result).get(), source, 0, 0, width, height);
     return result;
 }
 

@@ -42,8 +42,15 @@ void branch(cairo_t* cr, Random& random, const Branching& form, Point from, doub
 void paintSeaFan(cairo_t* cr, Random& random, Point foot, double height, Colour colour)
 {
     cairo_save(cr);
+    // The fine net between the branches shows as a veil over the whole fan.
+    trace(cr, ellipse({foot.x, foot.y - height * 0.55}, height * 0.5, height * 0.45), true);
+    Pattern veil(cairo_pattern_create_radial(foot.x, foot.y - height * 0.5, 0, foot.x, foot.y - height * 0.5, height * 0.5));
+    addStop(veil.get(), 0, withAlpha(colour, 0.3));
+    addStop(veil.get(), 1, withAlpha(colour, 0.0));
+    cairo_set_source(cr, veil.get());
+    cairo_fill(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const Branching fan{0.42, 0.78, 0.72, 6};
+    const Branching fan{0.38, 0.8, 0.7, 7};
     for (int trunk = -1; trunk <= 1; ++trunk)
         branch(cr, random, fan, foot, -pi / 2 + trunk * 0.45, height * 0.24, 3.2, 0, colour);
     cairo_restore(cr);

@@ -7,6 +7,17 @@ namespace {
 
 constexpr bool corner = true;
 
+// A pectoral fin: narrow at its root, fanning out backwards and a little downwards.
+std::vector<Knot> paddle(Point root, double length, double width)
+{
+    const double droop = 0.3;
+    auto at = [&](double back, double across) {
+        return Knot{root.x - back * length, root.y + across * width + back * length * droop};
+    };
+    return {{root.x + 0.02, root.y, corner}, at(0.45, -0.45), at(0.88, -0.35), at(1.0, 0.05), at(0.85, 0.45),
+            at(0.4, 0.38)};
+}
+
 // Freckles scattered over an area, the same on every build.
 std::vector<Spot> scatter(std::uint64_t seed, int count, Box area, double smallest, double largest, Colour colour,
                           unsigned on = OnBody)
@@ -58,7 +69,7 @@ FishKind angelfish()
                 {.outline = {{0.5, 0.55}, {0.4, 0.9}, {0.2, 1.62, corner}, {0.3, 0.9}, {0.38, 0.55}},
                  .root = {0.44, 0.55}, .swing = 0.12, .inFront = true,
                  .inner = rgb(0xeef0ea, 0.9), .outer = rgb(0xe0e4e0, 0.6), .rays = 0},
-                {.outline = {{0.45, 0.0}, {0.2, -0.05}, {0.05, 0.12}, {0.2, 0.25}, {0.45, 0.15}},
+                {.outline = paddle({0.45, 0.08}, 0.42, 0.22),
                  .root = {0.45, 0.08}, .swing = 0.35, .squash = 0.4, .inFront = true,
                  .inner = rgb(0xf2f4f0, 0.45), .outer = rgb(0xdfe8ea, 0.3), .rays = 6},
             },
@@ -111,8 +122,8 @@ FishKind clownfish()
                              {-1.58, 0.16}, {-1.48, 0.42}, {-1.2, 0.36}, {-0.9, 0.15}},
                  .root = {-0.95, 0}, .swing = 0.2, .squash = 0.3, .inner = orange, .outer = rgb(0xea7a2c, 0.9),
                  .margin = black, .marginWidth = 0.05, .rays = 12},
-                {.outline = {{0.45, 0.05}, {0.25, -0.06}, {0.08, 0.02}, {0.05, 0.16}, {0.2, 0.28}, {0.42, 0.22}},
-                 .root = {0.42, 0.12}, .swing = 0.45, .squash = 0.35, .inFront = true,
+                {.outline = paddle({0.43, 0.1}, 0.4, 0.26),
+                 .root = {0.43, 0.1}, .swing = 0.45, .squash = 0.35, .inFront = true,
                  .inner = rgb(0xf39a40, 0.95), .outer = rgb(0xf08a2e, 0.85), .rays = 7},
                 {.outline = {{0.35, 0.38}, {0.2, 0.6}, {0.08, 0.66}, {0.15, 0.45}},
                  .root = {0.3, 0.38}, .swing = 0.2, .inFront = true, .inner = orange, .outer = orange,
@@ -160,8 +171,8 @@ FishKind butterflyfish()
                              {-0.92, 0.15}},
                  .root = {-0.95, 0}, .swing = 0.16, .squash = 0.3, .inner = rgb(0xebe6d8, 0.85),
                  .outer = rgb(0xdcdcd6, 0.35), .rays = 12},
-                {.outline = {{0.42, 0.05}, {0.2, 0.0}, {0.08, 0.12}, {0.2, 0.24}, {0.42, 0.16}},
-                 .root = {0.42, 0.1}, .swing = 0.4, .squash = 0.4, .inFront = true,
+                {.outline = paddle({0.42, 0.08}, 0.36, 0.2),
+                 .root = {0.42, 0.08}, .swing = 0.4, .squash = 0.4, .inFront = true,
                  .inner = rgb(0xf6f4ee, 0.45), .outer = rgb(0xe8e8e2, 0.3), .rays = 6},
                 {.outline = {{0.4, 0.55}, {0.28, 0.8}, {0.18, 0.86, corner}, {0.26, 0.6}},
                  .root = {0.36, 0.55}, .swing = 0.15, .inFront = true, .inner = rgb(0xf2e4cc, 0.9),
@@ -217,8 +228,8 @@ FishKind blueTang()
                              {-1.46, 0.25}, {-1.62, 0.56, corner}, {-1.25, 0.32}, {-0.92, 0.1}},
                  .root = {-0.95, 0}, .swing = 0.18, .squash = 0.3, .inner = yellow, .outer = rgb(0xf0b810, 0.92),
                  .margin = black, .marginWidth = 0.07, .rays = 12},
-                {.outline = {{0.45, 0.02}, {0.15, -0.02}, {-0.05, 0.1}, {0.15, 0.22}, {0.45, 0.18}},
-                 .root = {0.4, 0.1}, .swing = 0.4, .squash = 0.35, .inFront = true,
+                {.outline = paddle({0.44, 0.08}, 0.5, 0.22),
+                 .root = {0.44, 0.08}, .swing = 0.4, .squash = 0.35, .inFront = true,
                  .inner = rgb(0x2a6fe0, 0.9), .outer = rgb(0xf5c518, 0.9), .rays = 7},
                 {.outline = {{0.35, 0.45}, {0.22, 0.62}, {0.12, 0.66, corner}, {0.2, 0.5}},
                  .root = {0.3, 0.45}, .swing = 0.18, .inFront = true, .inner = rgb(0x2a6fe0, 0.95),
@@ -263,8 +274,8 @@ FishKind yellowTang()
                              {-0.92, 0.12}},
                  .root = {-0.95, 0}, .swing = 0.18, .squash = 0.3, .inner = fin, .outer = rgb(0xf2c21e, 0.85),
                  .rays = 12},
-                {.outline = {{0.42, 0.04}, {0.15, 0.0}, {0.0, 0.12}, {0.15, 0.24}, {0.42, 0.18}},
-                 .root = {0.38, 0.1}, .swing = 0.4, .squash = 0.35, .inFront = true,
+                {.outline = paddle({0.4, 0.08}, 0.42, 0.22),
+                 .root = {0.4, 0.08}, .swing = 0.4, .squash = 0.35, .inFront = true,
                  .inner = rgb(0xfbe064, 0.75), .outer = rgb(0xf6d040, 0.55), .rays = 7},
                 {.outline = {{0.4, 0.52}, {0.26, 0.72}, {0.16, 0.76, corner}, {0.25, 0.56}},
                  .root = {0.35, 0.52}, .swing = 0.16, .inFront = true, .inner = fin, .outer = fin, .rays = 3},
@@ -303,15 +314,15 @@ FishKind royalGramma()
                  .outer = rgb(0xeaa816, 0.85), .rays = 10},
                 {.outline = {{0.6, 0.25}, {0.45, 0.45}, {0.22, 0.64, corner}, {0.45, 0.3}},
                  .root = {0.55, 0.25}, .swing = 0.18, .inFront = true, .inner = violet, .outer = violet, .rays = 3},
-                {.outline = {{0.5, 0.02}, {0.3, -0.02}, {0.18, 0.08}, {0.3, 0.16}, {0.5, 0.12}},
-                 .root = {0.48, 0.07}, .swing = 0.45, .squash = 0.4, .inFront = true,
+                {.outline = paddle({0.5, 0.05}, 0.34, 0.15),
+                 .root = {0.5, 0.05}, .swing = 0.45, .squash = 0.4, .inFront = true,
                  .inner = rgb(0xc070e0, 0.5), .outer = rgb(0xd090f0, 0.3), .rays = 5},
             },
         .markings = {{.outline = {{-0.05, -0.55}, {-0.15, -0.2}, {-0.04, 0.0}, {-0.18, 0.2}, {-0.08, 0.55},
                                   {-1.1, 0.55}, {-1.1, -0.55}},
                       .colour = gold, .on = OnBoth}},
         .spots = joined({{.centre = {0.26, -0.4}, .radius = 0.06, .colour = rgb(0x141014), .on = OnFins}},
-                        scatter(61, 14, {-0.05, -0.3, 0.15, 0.3}, 0.018, 0.035, gold)),
+                        scatter(61, 10, {-0.04, -0.28, 0.12, 0.28}, 0.012, 0.022, gold)),
         .lines = {{.path = {{0.98, 0.02}, {0.75, -0.1}, {0.5, -0.24}}, .colour = rgb(0x1a1020, 0.9), .width = 0.035}},
         .eye = {{0.75, -0.08}, 0.09, rgb(0x2c1a10)},
     };
@@ -341,8 +352,8 @@ FishKind lunarWrasse()
                              {-1.34, 0.22}, {-1.52, 0.54, corner}, {-1.2, 0.3}, {-0.92, 0.12}},
                  .root = {-0.95, 0}, .swing = 0.2, .squash = 0.3, .inner = rgb(0xf5d23a, 0.95), .outer = pink,
                  .rays = 12},
-                {.outline = {{0.5, -0.02}, {0.3, -0.07}, {0.18, 0.05}, {0.3, 0.15}, {0.5, 0.12}},
-                 .root = {0.5, 0.05}, .swing = 0.45, .squash = 0.4, .inFront = true, .inner = rgb(0x4a78d8, 0.7),
+                {.outline = paddle({0.52, 0.04}, 0.36, 0.16),
+                 .root = {0.52, 0.04}, .swing = 0.45, .squash = 0.4, .inFront = true, .inner = rgb(0x4a78d8, 0.7),
                  .outer = pink, .rays = 6},
                 {.outline = {{0.45, 0.25}, {0.35, 0.38}, {0.25, 0.4, corner}, {0.32, 0.28}},
                  .root = {0.42, 0.25}, .swing = 0.18, .inFront = true, .inner = rgb(0x34a882, 0.9), .outer = pink,
@@ -397,8 +408,8 @@ FishKind catfish()
                  .root = {-0.05, 0.26}, .swing = 0.15, .inFront = true, .inner = fin,
                  .outer = rgb(0xc9bfa2, 0.85), .rays = 4},
             },
-        .spots = joined(scatter(81, 42, {-0.95, -0.42, 0.95, 0.18}, 0.025, 0.055, dark),
-                        scatter(82, 30, {-1.5, -0.85, 0.3, 0.4}, 0.02, 0.04, dark, OnFins)),
+        .spots = joined(scatter(81, 90, {-0.95, -0.42, 0.95, 0.16}, 0.014, 0.03, dark),
+                        scatter(82, 46, {-1.5, -0.85, 0.3, 0.4}, 0.012, 0.025, dark, OnFins)),
         .lines = {{.path = {{0.97, 0.1}, {1.2, 0.1}, {1.38, 0.2}}, .colour = whisker, .width = 0.022, .onBody = false},
                   {.path = {{0.96, 0.15}, {1.15, 0.24}, {1.28, 0.42}}, .colour = whisker, .width = 0.02, .onBody = false},
                   {.path = {{0.9, 0.2}, {1.0, 0.35}, {1.04, 0.5}}, .colour = whisker, .width = 0.018, .onBody = false},
@@ -412,7 +423,7 @@ FishKind catfish()
 FishKind goby()
 {
     const Colour rust = rgb(0xb8652e, 0.75), sky = rgb(0x4fa8e8);
-    const Colour fin = rgb(0xe8dcc8, 0.8);
+    const Colour fin = rgb(0xe2d0b0, 0.92);
     return {
         .prefix = "2Fisheat",
         .facing = Facing::Right,
@@ -424,20 +435,20 @@ FishKind goby()
         .fins =
             {
                 {.outline = {{0.35, -0.26}, {0.3, -0.5}, {0.15, -0.57}, {0.0, -0.5}, {-0.05, -0.25}, {0.15, -0.2}},
-                 .root = {0.15, -0.26}, .swing = 0.06, .inner = fin, .outer = rgb(0xf0e6d4, 0.7),
+                 .root = {0.15, -0.26}, .swing = 0.06, .inner = fin, .outer = rgb(0xd6c098, 0.85),
                  .margin = withAlpha(sky, 0.8), .marginWidth = 0.02, .rays = 6},
                 {.outline = {{-0.15, -0.24}, {-0.2, -0.46}, {-0.5, -0.45}, {-0.78, -0.33}, {-0.86, -0.15},
                              {-0.5, -0.15}},
-                 .root = {-0.45, -0.22}, .swing = 0.04, .inner = fin, .outer = rgb(0xf0e6d4, 0.7),
+                 .root = {-0.45, -0.22}, .swing = 0.04, .inner = fin, .outer = rgb(0xd6c098, 0.85),
                  .margin = withAlpha(sky, 0.8), .marginWidth = 0.02, .rays = 10},
                 {.outline = {{-0.15, 0.24}, {-0.25, 0.38}, {-0.7, 0.35}, {-0.86, 0.15}, {-0.5, 0.15}},
-                 .root = {-0.5, 0.22}, .swing = -0.04, .inner = fin, .outer = rgb(0xf0e6d4, 0.7), .rays = 8},
+                 .root = {-0.5, 0.22}, .swing = -0.04, .inner = fin, .outer = rgb(0xd6c098, 0.85), .rays = 8},
                 {.outline = {{-0.95, -0.12}, {-1.2, -0.25}, {-1.42, -0.19}, {-1.49, 0}, {-1.42, 0.19}, {-1.2, 0.25},
                              {-0.95, 0.12}},
                  .root = {-0.97, 0}, .swing = 0.15, .squash = 0.3, .inner = fin, .outer = rgb(0xd8c8ac, 0.75),
                  .margin = withAlpha(sky, 0.6), .marginWidth = 0.02, .rays = 10},
-                {.outline = {{0.48, 0.02}, {0.25, -0.05}, {0.1, 0.08}, {0.15, 0.24}, {0.45, 0.22}},
-                 .root = {0.45, 0.1}, .swing = 0.35, .squash = 0.3, .inFront = true,
+                {.outline = paddle({0.47, 0.08}, 0.38, 0.3),
+                 .root = {0.47, 0.08}, .swing = 0.35, .squash = 0.3, .inFront = true,
                  .inner = rgb(0xf0e8d8, 0.7), .outer = rgb(0xe0d4bc, 0.5), .rays = 8},
                 {.outline = {{0.45, 0.26}, {0.35, 0.37}, {0.2, 0.37}, {0.25, 0.26}},
                  .root = {0.35, 0.27}, .swing = 0.1, .inFront = true, .inner = fin, .outer = fin, .rays = 3},
@@ -455,8 +466,8 @@ FishKind goby()
                                 {.centre = {0.8, 0.17}, .radius = 0.025, .colour = sky},
                                 {.centre = {0.66, 0.03}, .radius = 0.025, .colour = sky},
                                 {.centre = {0.1, -0.44}, .radius = 0.05, .colour = rgb(0x1a1a1a), .on = OnFins}},
-                               scatter(91, 26, {-0.95, 0.02, 0.5, 0.22}, 0.018, 0.035, rgb(0xe08a40, 0.85))),
-                        scatter(92, 16, {-0.8, -0.45, -0.2, -0.25}, 0.015, 0.03, rgb(0xd07a3a, 0.8), OnFins)),
+                               scatter(91, 12, {-0.9, 0.06, 0.45, 0.16}, 0.02, 0.03, rgb(0xe08a40, 0.85))),
+                        scatter(92, 7, {-0.75, -0.4, -0.25, -0.3}, 0.018, 0.026, rgb(0xd07a3a, 0.85), OnFins)),
         .lines = {{.path = {{0.55, -0.2}, {0.5, 0.05}, {0.56, 0.24}}, .colour = rgb(0x000000, 0.15), .width = 0.025},
                   {.path = {{1.0, 0.1}, {0.86, 0.13}}, .colour = rgb(0x4a3020, 0.7), .width = 0.025}},
         .eye = {{0.76, -0.2}, 0.085, rgb(0x7a9a50)},

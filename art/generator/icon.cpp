@@ -15,12 +15,7 @@ Surface paintIcon(const FishKind& fish)
     Context context = drawOn(icon);
     cairo_t* cr = context.get();
 
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, edge + size - radius, edge + radius, radius, -pi / 2, 0);
-    cairo_arc(cr, edge + size - radius, edge + size - radius, radius, 0, pi / 2);
-    cairo_arc(cr, edge + radius, edge + size - radius, radius, pi / 2, pi);
-    cairo_arc(cr, edge + radius, edge + radius, radius, pi, 3 * pi / 2);
-    cairo_close_path(cr);
+    traceRoundedRectangle(cr, edge, edge, size, size, radius);
     Pattern water(cairo_pattern_create_linear(0, edge, 0, edge + size));
     addStop(water.get(), 0, rgb(0x58c0d8));
     addStop(water.get(), 1, rgb(0x0f4a78));
@@ -48,11 +43,7 @@ Surface paintIcon(const FishKind& fish)
 
     for (const auto& [x, y, r] : {std::tuple{98.0, 30.0, 6.0}, std::tuple{86.0, 18.0, 4.0}, std::tuple{100.0, 12.0, 3.0}}) {
         cairo_arc(cr, x, y, r, 0, 2 * pi);
-        setColour(cr, rgb(0xd8f4ff, 0.45));
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 1.5);
-        setColour(cr, rgb(0xffffff, 0.9));
-        cairo_stroke(cr);
+        fillAndOutline(cr, rgb(0xd8f4ff, 0.45), rgb(0xffffff, 0.9), 1.5);
         cairo_arc(cr, x - r * 0.35, y - r * 0.35, r * 0.3, 0, 2 * pi);
         setColour(cr, rgb(0xffffff));
         cairo_fill(cr);

@@ -12,16 +12,6 @@ constexpr double pi = std::numbers::pi;
 constexpr Colour ink = rgb(0x17324d), softInk = rgb(0x3f5a74), accent = rgb(0xe0782a);
 constexpr Colour dialogBlue = rgb(0x0000c0), dialogFace = rgb(0xece9e2), navy = rgb(0x000080);
 
-void roundedBox(cairo_t* cr, double x, double y, double width, double height, double radius)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + width - radius, y + radius, radius, -pi / 2, 0);
-    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, pi / 2);
-    cairo_arc(cr, x + radius, y + height - radius, radius, pi / 2, pi);
-    cairo_arc(cr, x + radius, y + radius, radius, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
-
 void text(cairo_t* cr, double x, double y, const std::string& words, double size, Colour colour, bool bold = false)
 {
     useFont(cr, size, bold);
@@ -48,7 +38,7 @@ Context panel(Surface& picture, const std::string& title, const std::string& sub
     addStop(water.get(), 1, rgb(0x0e3656));
     cairo_set_source(cr, water.get());
     cairo_paint(cr);
-    roundedBox(cr, 10, 10, noticeWidth - 20, noticeHeight - 20, 14);
+    traceRoundedRectangle(cr, 10, 10, noticeWidth - 20, noticeHeight - 20, 14);
     Pattern card(cairo_pattern_create_linear(0, 10, 0, noticeHeight - 10));
     addStop(card.get(), 0, rgb(0xfbfdff));
     addStop(card.get(), 1, rgb(0xe3eef6));
@@ -62,7 +52,7 @@ Context panel(Surface& picture, const std::string& title, const std::string& sub
 // A window of the settings dialog in miniature: blue frame, the three tabs, a page.
 void dialogWindow(cairo_t* cr, double x, double y, double width, double height, int activeTab)
 {
-    roundedBox(cr, x + 4, y + 5, width, height, 4);
+    traceRoundedRectangle(cr, x + 4, y + 5, width, height, 4);
     setColour(cr, rgb(0x000000, 0.18));
     cairo_fill(cr);
     cairo_rectangle(cr, x, y, width, height);
@@ -122,7 +112,7 @@ void scrollBar(cairo_t* cr, double x, double y, double width, double thumbAt)
         cairo_stroke(cr);
     }
     const double thumb = x + 16 + thumbAt * (width - 52);
-    roundedBox(cr, thumb, y + 1, 20, 14, 2);
+    traceRoundedRectangle(cr, thumb, y + 1, 20, 14, 2);
     setColour(cr, accent);
     cairo_fill(cr);
 }
@@ -153,21 +143,13 @@ void bubblesIcon(cairo_t* cr, double x, double y)
         cairo_new_sub_path(cr);
         cairo_arc(cr, c[0], c[1], c[2], 0, 2 * pi);
     }
-    setColour(cr, rgb(0x8fd0f0));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.5);
-    setColour(cr, rgb(0x2f7ab0));
-    cairo_stroke(cr);
+    fillAndOutline(cr, rgb(0x8fd0f0), rgb(0x2f7ab0), 1.5);
 }
 
 void calendarIcon(cairo_t* cr, double x, double y)
 {
-    roundedBox(cr, x + 1, y, 22, 24, 3);
-    setColour(cr, rgb(0xfffdf6));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.5);
-    setColour(cr, softInk);
-    cairo_stroke(cr);
+    traceRoundedRectangle(cr, x + 1, y, 22, 24, 3);
+    fillAndOutline(cr, rgb(0xfffdf6), softInk, 1.5);
     cairo_rectangle(cr, x + 1, y, 22, 7);
     setColour(cr, rgb(0xd04040));
     cairo_fill(cr);
@@ -176,12 +158,8 @@ void calendarIcon(cairo_t* cr, double x, double y)
 
 void messageIcon(cairo_t* cr, double x, double y)
 {
-    roundedBox(cr, x, y + 2, 26, 17, 4);
-    setColour(cr, rgb(0xfff2a0));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.5);
-    setColour(cr, softInk);
-    cairo_stroke(cr);
+    traceRoundedRectangle(cr, x, y + 2, 26, 17, 4);
+    fillAndOutline(cr, rgb(0xfff2a0), softInk, 1.5);
     cairo_move_to(cr, x + 6, y + 19);
     cairo_line_to(cr, x + 4, y + 25);
     cairo_line_to(cr, x + 12, y + 19);
@@ -191,12 +169,8 @@ void messageIcon(cairo_t* cr, double x, double y)
 
 void mouseIcon(cairo_t* cr, double x, double y)
 {
-    roundedBox(cr, x + 5, y + 2, 15, 22, 7);
-    setColour(cr, rgb(0xf4f4f4));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.5);
-    setColour(cr, softInk);
-    cairo_stroke(cr);
+    traceRoundedRectangle(cr, x + 5, y + 2, 15, 22, 7);
+    fillAndOutline(cr, rgb(0xf4f4f4), softInk, 1.5);
     cairo_move_to(cr, x + 12.5, y + 3);
     cairo_line_to(cr, x + 12.5, y + 10);
     cairo_stroke(cr);
@@ -216,13 +190,13 @@ Surface paintTuneNotice()
     cairo_t* cr = context.get();
 
     dialogWindow(cr, 40, 100, 420, 190, 1);
-    roundedBox(cr, 52, 158, 396, 118, 4);
+    traceRoundedRectangle(cr, 52, 158, 396, 118, 4);
     setColour(cr, navy);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     text(cr, 60, 154, "Tune the Screensaver  ( If the objects are moving too fast or too slow)", 10, navy, true);
     scrollBar(cr, 66, 190, 330, 0.15);
-    roundedBox(cr, 406, 186, 32, 24, 2);
+    traceRoundedRectangle(cr, 406, 186, 32, 24, 2);
     setColour(cr, rgb(0xffffff));
     cairo_fill_preserve(cr);
     setColour(cr, rgb(0x8a867c));
@@ -248,15 +222,10 @@ Surface paintSettingsNotice(const Surface& fish, const Surface& aquarium)
     cairo_t* cr = context.get();
 
     // A monitor showing the aquarium.
-    roundedBox(cr, 30, 104, 176, 134, 8);
+    traceRoundedRectangle(cr, 30, 104, 176, 134, 8);
     setColour(cr, rgb(0x2a2f36));
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 42, 116);
-    cairo_scale(cr, 152.0 / widthOf(aquarium), 110.0 / heightOf(aquarium));
-    cairo_set_source_surface(cr, aquarium.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    paintPictureInto(cr, aquarium, 42, 116, 152, 110);
     cairo_rectangle(cr, 104, 238, 28, 18);
     cairo_rectangle(cr, 80, 256, 76, 6);
     setColour(cr, rgb(0x2a2f36));
@@ -266,7 +235,7 @@ Surface paintSettingsNotice(const Surface& fish, const Surface& aquarium)
     text(cr, 226, 143, "screen saver settings: choose", 14, ink);
     text(cr, 226, 162, "Glimmerdeep, then Settings.", 14, ink, true);
     text(cr, 226, 190, "Or start it with:", 14, softInk);
-    roundedBox(cr, 226, 198, 120, 24, 4);
+    traceRoundedRectangle(cr, 226, 198, 120, 24, 4);
     setColour(cr, rgb(0x1d2b38));
     cairo_fill(cr);
     text(cr, 234, 215, "Pelmora1 /c", 14, rgb(0x9fe8a8), true);
@@ -279,12 +248,7 @@ Surface paintSettingsNotice(const Surface& fish, const Surface& aquarium)
         offers[i].icon(cr, x, y);
         text(cr, x + 36, y + 18, offers[i].line, 14, ink);
     }
-    cairo_save(cr);
-    cairo_translate(cr, 262, 356);
-    cairo_scale(cr, 30.0 / widthOf(fish), 30.0 / widthOf(fish));
-    cairo_set_source_surface(cr, fish.get(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    paintPictureInto(cr, fish, 262, 356, 30, 30.0 * heightOf(fish) / widthOf(fish));
     text(cr, 298, 368, "Each fish's speed", 14, ink);
     text(cr, 298, 386, "and how often it comes", 14, ink);
     return picture;

@@ -42,9 +42,8 @@ constexpr Planting garden[] = {
 Surface paintPlants()
 {
     Surface plants = newSurface(screenWidth, screenHeight - plantsTop);
-    Context context = drawOn(plants);
+    Context context = drawOnLayer(plants, plantsTop);
     cairo_t* cr = context.get();
-    cairo_translate(cr, 0, -plantsTop);  // draw in screen coordinates
     Random random(3);
     for (const Planting& p : garden) {
         const Point root{p.x, seabedAt(p.x) + p.forward};

@@ -107,6 +107,23 @@ void paintDistantReef(cairo_t* cr, Random& random)
     }
 }
 
+// A far-off school, only shapes in the blue, to give the water its depth.
+void paintDistantSchool(cairo_t* cr, Random& random)
+{
+    const Point centre{560, 250};
+    for (int fish = 0; fish < 16; ++fish) {
+        const double x = centre.x + random.between(-70, 70), y = centre.y + random.between(-28, 28) + (x - centre.x) * 0.15;
+        const double size = random.between(4, 6);
+        trace(cr, ellipse({x, y}, size * 1.9, size * 0.62), true);
+        cairo_move_to(cr, x - size * 1.5, y);
+        cairo_line_to(cr, x - size * 3, y - size * 0.9);
+        cairo_line_to(cr, x - size * 2.7, y + size * 0.9);
+        cairo_close_path(cr);
+        setColour(cr, rgb(0x1b5c84, 0.55));
+        cairo_fill(cr);
+    }
+}
+
 // Drifting specks that catch the light.
 void paintSpecks(cairo_t* cr, Random& random)
 {
@@ -138,6 +155,7 @@ Surface paintWater()
     Random random(1);
     paintDepth(cr.get());
     paintDistantReef(cr.get(), random);
+    paintDistantSchool(cr.get(), random);
     paintRays(cr.get(), random);
     paintSurface(cr.get(), random);
     paintSpecks(cr.get(), random);
