@@ -419,11 +419,10 @@ FishKind catfish()
     };
 }
 
-// A sand goby: pale and freckled, eyes high on the head, resting on its fins.
+// A yellow watchman goby: a golden sitter on the sand, dotted with blue, its eyes high on the head.
 FishKind goby()
 {
-    const Colour rust = rgb(0xb8652e, 0.75), sky = rgb(0x4fa8e8);
-    const Colour fin = rgb(0xe2d0b0, 0.92);
+    const Colour sky = rgb(0x5ab4f0), fin = rgb(0xf0c040, 0.92), edge = rgb(0xe8a826, 0.85);
     return {
         .prefix = "2Fisheat",
         .facing = Facing::Right,
@@ -431,46 +430,34 @@ FishKind goby()
         .bend = 0.03,
         .body = {{1.0, 0.06}, {0.95, -0.1}, {0.78, -0.24}, {0.5, -0.28}, {0.0, -0.25}, {-0.6, -0.18},
                  {-1.0, -0.12}, {-1.0, 0.12}, {-0.6, 0.18}, {0.0, 0.26}, {0.5, 0.28}, {0.85, 0.22}, {0.98, 0.16}},
-        .bodyShade = {{0, rgb(0xc4ab88)}, {0.5, rgb(0xe8dcc8)}, {1, rgb(0xf4eee2)}},
+        .bodyShade = {{0, rgb(0xd99a1c)}, {0.45, rgb(0xf4c236)}, {1, rgb(0xf8dc7a)}},
         .fins =
             {
                 {.outline = {{0.35, -0.26}, {0.3, -0.5}, {0.15, -0.57}, {0.0, -0.5}, {-0.05, -0.25}, {0.15, -0.2}},
-                 .root = {0.15, -0.26}, .swing = 0.06, .inner = fin, .outer = rgb(0xd6c098, 0.85),
-                 .margin = withAlpha(sky, 0.8), .marginWidth = 0.02, .rays = 6},
+                 .root = {0.15, -0.26}, .swing = 0.06, .inner = fin, .outer = edge,
+                 .margin = withAlpha(sky, 0.9), .marginWidth = 0.022, .rays = 6},
                 {.outline = {{-0.15, -0.24}, {-0.2, -0.46}, {-0.5, -0.45}, {-0.78, -0.33}, {-0.86, -0.15},
                              {-0.5, -0.15}},
-                 .root = {-0.45, -0.22}, .swing = 0.04, .inner = fin, .outer = rgb(0xd6c098, 0.85),
-                 .margin = withAlpha(sky, 0.8), .marginWidth = 0.02, .rays = 10},
+                 .root = {-0.45, -0.22}, .swing = 0.04, .inner = fin, .outer = edge,
+                 .margin = withAlpha(sky, 0.9), .marginWidth = 0.022, .rays = 10},
                 {.outline = {{-0.15, 0.24}, {-0.25, 0.38}, {-0.7, 0.35}, {-0.86, 0.15}, {-0.5, 0.15}},
-                 .root = {-0.5, 0.22}, .swing = -0.04, .inner = fin, .outer = rgb(0xd6c098, 0.85), .rays = 8},
+                 .root = {-0.5, 0.22}, .swing = -0.04, .inner = fin, .outer = edge,
+                 .margin = withAlpha(sky, 0.8), .marginWidth = 0.02, .rays = 8},
                 {.outline = {{-0.95, -0.12}, {-1.2, -0.25}, {-1.42, -0.19}, {-1.49, 0}, {-1.42, 0.19}, {-1.2, 0.25},
                              {-0.95, 0.12}},
-                 .root = {-0.97, 0}, .swing = 0.15, .squash = 0.3, .inner = fin, .outer = rgb(0xd8c8ac, 0.75),
-                 .margin = withAlpha(sky, 0.6), .marginWidth = 0.02, .rays = 10},
+                 .root = {-0.97, 0}, .swing = 0.15, .squash = 0.3, .inner = fin, .outer = edge,
+                 .margin = withAlpha(sky, 0.7), .marginWidth = 0.02, .rays = 10},
                 {.outline = paddle({0.47, 0.08}, 0.38, 0.3),
                  .root = {0.47, 0.08}, .swing = 0.35, .squash = 0.3, .inFront = true,
-                 .inner = rgb(0xf0e8d8, 0.7), .outer = rgb(0xe0d4bc, 0.5), .rays = 8},
+                 .inner = rgb(0xf6d060, 0.85), .outer = rgb(0xf0c040, 0.65), .rays = 8},
                 {.outline = {{0.45, 0.26}, {0.35, 0.37}, {0.2, 0.37}, {0.25, 0.26}},
                  .root = {0.35, 0.27}, .swing = 0.1, .inFront = true, .inner = fin, .outer = fin, .rays = 3},
             },
-        .markings =
-            {
-                {.outline = {{0.42, -0.3}, {0.24, -0.3}, {0.2, -0.05}, {0.3, 0.08}, {0.4, -0.05}}, .colour = rust},
-                {.outline = {{0.02, -0.3}, {-0.16, -0.3}, {-0.2, -0.02}, {-0.08, 0.1}, {0.02, -0.02}}, .colour = rust},
-                {.outline = {{-0.38, -0.26}, {-0.56, -0.26}, {-0.6, 0.0}, {-0.48, 0.08}, {-0.38, 0.0}}, .colour = rust},
-                {.outline = {{-0.76, -0.2}, {-0.9, -0.2}, {-0.94, 0.04}, {-0.84, 0.08}, {-0.76, 0.02}},
-                 .colour = rust},
-            },
-        .spots = joined(joined({{.centre = {0.72, 0.1}, .radius = 0.03, .colour = sky},
-                                {.centre = {0.62, 0.16}, .radius = 0.028, .colour = sky},
-                                {.centre = {0.8, 0.17}, .radius = 0.025, .colour = sky},
-                                {.centre = {0.66, 0.03}, .radius = 0.025, .colour = sky},
-                                {.centre = {0.1, -0.44}, .radius = 0.05, .colour = rgb(0x1a1a1a), .on = OnFins}},
-                               scatter(91, 12, {-0.9, 0.06, 0.45, 0.16}, 0.02, 0.03, rgb(0xe08a40, 0.85))),
-                        scatter(92, 7, {-0.75, -0.4, -0.25, -0.3}, 0.018, 0.026, rgb(0xd07a3a, 0.85), OnFins)),
-        .lines = {{.path = {{0.55, -0.2}, {0.5, 0.05}, {0.56, 0.24}}, .colour = rgb(0x000000, 0.15), .width = 0.025},
-                  {.path = {{1.0, 0.1}, {0.86, 0.13}}, .colour = rgb(0x4a3020, 0.7), .width = 0.025}},
-        .eye = {{0.76, -0.2}, 0.085, rgb(0x7a9a50)},
+        .spots = joined(scatter(91, 34, {-0.95, -0.26, 0.95, 0.22}, 0.016, 0.028, withAlpha(sky, 0.9)),
+                        scatter(92, 12, {-0.8, -0.55, 0.3, -0.25}, 0.014, 0.024, withAlpha(sky, 0.9), OnFins)),
+        .lines = {{.path = {{0.55, -0.2}, {0.5, 0.05}, {0.56, 0.24}}, .colour = rgb(0x8a5000, 0.25), .width = 0.025},
+                  {.path = {{1.0, 0.1}, {0.86, 0.13}}, .colour = rgb(0x6a3a00, 0.7), .width = 0.025}},
+        .eye = {{0.76, -0.2}, 0.085, rgb(0x3a6a9a)},
     };
 }
 
