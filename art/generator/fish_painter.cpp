@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace art {
 namespace {
@@ -45,13 +46,10 @@ void paintMarkings(cairo_t* cr, const FishKind& kind, unsigned surface, const Wa
     for (const Marking& marking : kind.markings) {
         if (!(marking.on & surface)) continue;
         trace(cr, warped(smoothClosed(marking.outline), warp), true);
-        setColour(cr, marking.colour);
         if (marking.edgeWidth > 0) {
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, marking.edgeWidth);
-            setColour(cr, marking.edge);
-            cairo_stroke(cr);
+            fillAndOutline(cr, marking.colour, marking.edge, marking.edgeWidth);
         } else {
+            setColour(cr, marking.colour);
             cairo_fill(cr);
         }
     }
