@@ -1,9 +1,11 @@
 // Pelmora1: the Glimmerdeep screen saver.
+#include <clocale>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "platform/linux/LinuxPlatform.h"
+#include "scene/sdl/FullScreenScene.h"
 #include "shell/EntryProcedure.h"
 
 namespace {
@@ -30,6 +32,8 @@ int NotAvailableYet(std::string_view mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Weekday and month names and the time of day follow the user's locale.
+    std::setlocale(LC_ALL, "");
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -46,7 +50,7 @@ int main(int argc, char** argv) {
 
     glimmer::LinuxPlatform platform;
     const glimmer::RunModeActions actions{
-        .runScene = [] { return NotAvailableYet("the full-screen aquarium"); },
+        .runScene = [&platform] { return glimmer::RunFullScreenScene(platform); },
         .showPreview = [](std::string_view) { return NotAvailableYet("the preview (/p)"); },
         .showSettings = [] { return NotAvailableYet("the settings dialog (/c)"); },
     };

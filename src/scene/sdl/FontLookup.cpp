@@ -1,0 +1,25 @@
+#include "scene/sdl/FontLookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace glimmer {
+
+std::string FontFileFor(const std::string& familyName) {
+    if (!FcInit()) return {};
+    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), FcPatternDestroy);
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(familyName.c_str()));
+    // Only outline fonts: SDL_ttf cannot scale bitmap fonts to the sizes the scene asks for.
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, pattern.get(), &result),
+                                                                 FcPatternDestroy);
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return {};
+    return reinterpret_cast<const char*>(file);
+}
+
+}  // namespace glimmer

@@ -1,0 +1,49 @@
+#include "scene/sdl/FullScreenScene.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "platform/EventLoop.h"
+#include "platform/RandomSource.h"
+#include "platform/linux/InstallFolder.h"
+#include "platform/linux/SystemClock.h"
+#include "scene/Form1.h"
+#include "scene/sdl/SdlDrawingControl.h"
+#include "settings/IniSettingsStore.h"
+#include "shell/Module1.h"
+#include "sound/sdl/OpenSoundControl.h"
+
+namespace glimmer {
+
+int RunFullScreenScene(Platform& platform) {
+    SystemClock clock;
+    XorshiftRandom random;
+    EventLoop loop(clock);
+    IniSettingsStore store(IniSettingsStore::DefaultFolder());
+    Module1 shell(platform);
+    shell.ScreenRect = platform.DesktopSize();
+    SdlDrawingControl drawing(clock);
+    const std::unique_ptr<SoundControl> sound = OpenSoundControl();
+
+    const std::string installFolder = FindInstallFolder();
+    if (installFolder.empty())
+        std::cerr << "Pelmora1: no installation folder found (set GLIMMERDEEP_HOME to the folder with the "
+                     "pictures); the aquarium runs without its pictures\n";
+
+    Form1 form({drawing, *sound, store, platform, clock, random, loop, shell, installFolder});
+    form.Form_Load();
+    if (loop.Quitting()) return form.ExitCode;
+    if (!drawing.DisplayOpen()) {
+        // Without a window nobody would see the scene or be able to end it.
+        platform.ShowMessage("Glimmerdeep", std::string("The aquarium could not open its display: ") + SDL_GetError(),
+                             true);
+        form.Form_Unload();
+        return 1;
+    }
+    platform.SetScreenSaverRunning(true);
+    drawing.Run(loop);
+    return form.ExitCode;
+}
+
+}  // namespace glimmer

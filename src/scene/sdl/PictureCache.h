@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace glimmer {
+
+// The decoded pictures of the scene: one per file and way of drawing it, however many
+// sprites show it (the 400 bubbles share three), converted once for fast blits into the
+// back surface.
+class PictureCache {
+public:
+    // pixelFormat: the SDL pixel format of the surface the pictures are drawn into.
+    explicit PictureCache(Uint32 pixelFormat) : pixelFormat_(pixelFormat) {}
+
+    void SetTargetFormat(Uint32 pixelFormat) { pixelFormat_ = pixelFormat; }
+
+    // The picture of a bitmap file, drawn the `keyMode` way: KeyModeTransparent with the
+    // bitmap's alpha channel, or keyed on magenta when it has none; KeyModeOpaque covering
+    // everything. nullptr when the file is missing or unreadable; standard error names
+    // such a file once.
+    SDL_Surface* Picture(const std::string& fileName, int keyMode);
+
+private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+    SurfaceHandle Decode(const std::string& fileName, int keyMode) const;
+
+    Uint32 pixelFormat_;
+    // A file that failed keeps its empty entry, so it is reported and tried only once.
+    std::map<std::pair<std::string, int>, SurfaceHandle> pictures_;
+};
+
+}  // namespace glimmer

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/EventLoop.h"
+#include "scene/DrawingControl.h"
+#include "scene/sdl/PictureCache.h"
+#include "scene/sdl/Presenter.h"
+#include "scene/sdl/TextCache.h"
+
+namespace glimmer {
+
+// The drawing control on SDL2: a window over the whole screen, the scene composed on the
+// CPU into one back surface of the logical size, and each flipped picture shown at most
+// once per display refresh, scaled to fit. Frame delays are milliseconds of the clock.
+class SdlDrawingControl final : public DrawingControl {
+public:
+    explicit SdlDrawingControl(const Clock& clock);
+    ~SdlDrawingControl() override;
+    SdlDrawingControl(const SdlDrawingControl&) = delete;
+    SdlDrawingControl& operator=(const SdlDrawingControl&) = delete;
+
+    bool InitDisplay(int width, int height, int bitsPerPixel, const std::string& text) override;
+    Sprite CreateSprite() override;
+    void LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) override;
+    void SetSpriteFrame(Sprite sprite, int frame) override;
+    void SetFrameDelay(Sprite sprite, int delay) override;
+    void SetSpriteX(Sprite sprite, std::int32_t x) override;
+    void SetSpriteY(Sprite sprite, std::int32_t y) override;
+    std::int32_t GetSpriteX(Sprite sprite) override;
+    std::int32_t GetSpriteY(Sprite sprite) override;
+    void MoveSpriteX(Sprite sprite, std::int32_t dx) override;
+    void MoveSpriteY(Sprite sprite, std::int32_t dy) override;
+    bool FrameDue(Sprite sprite) override;
+    void NextFrame(Sprite sprite) override;
+    void DrawSprite(Sprite sprite) override;
+    void SetTextFont(const std::string& fontName, int size, int weight, bool italic, bool underline,
+                     bool strikeout) override;
+    void DrawText(const std::string& text, std::int32_t x, std::int32_t y, std::uint32_t color) override;
+    void FlipDisplay() override;
+    void SetEventHandler(DrawingEvents* handler) override { handler_ = handler; }
+
+    // Runs the scene until the loop quits: input, the frame events and timer ticks that
+    // came due, and the flipped picture, waking at most once per display refresh.
+    void Run(EventLoop& loop);
+    // One wake of Run. Returns when the next one is due.
+    Clock::Duration RunOnce(EventLoop& loop);
+
+    bool DisplayOpen() const { return back_ != nullptr; }
+    // The composed picture, as the next presentation will show it.
+    const SDL_Surface* BackSurface() const { return back_; }
+    // The decoded picture a sprite's frame draws; nullptr for a frame that draws nothing.
+    const SDL_Surface* FramePicture(Sprite sprite, int frame) const;
+    long long FramesPresented() const { return framesPresented_; }
+
+private:
+    struct SpriteState {
+        std::vector<SDL_Surface*> frames;  // index 0 is frame 1; nullptr draws nothing
+        int frame = 1;
+        int delay = 0;
+        Clock::Duration lastStep{};
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+    };
+
+    SpriteState* Find(Sprite sprite);
+    const SpriteState* Find(Sprite sprite) const;
+    void CloseDisplay();
+    void DispatchEvents(EventLoop& loop);
+    // Whether a motion event is the pointer really moving, not SDL telling where it is.
+    bool PointerMoved(int x, int y);
+
+    const Clock& clock_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* back_ = nullptr;
+    std::unique_ptr<Presenter> presenter_;
+    Clock::Duration refreshPeriod_{};
+    PictureCache pictures_;
+    TextCache texts_;
+    std::vector<SpriteState> sprites_;  // sprite n is element n - 1
+    DrawingEvents* handler_ = nullptr;
+
+    bool drawnSinceShown_ = false;  // the back surface changed since it was last shown
+    bool flipped_ = false;          // and a flip asked for it
+    long long framesPresented_ = 0;
+    std::optional<SDL_Point> pointer_;
+};
+
+}  // namespace glimmer

@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <thread>
+
+#include "scene/sdl/KeyCodes.h"
+#include "scene/sdl/SdlDrawingControl.h"
+
+namespace glimmer {
+
+namespace {
+// Closing the window ends the scene like any key other than the two sound keys.
+constexpr SDL_Keysym kWindowClosedKey{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, 0};
+}  // namespace
+
+void SdlDrawingControl::Run(EventLoop& loop) {
+    while (!loop.Quitting()) {
+        const Clock::Duration wake = RunOnce(loop);
+        const Clock::Duration now = clock_.Now();
+        if (!loop.Quitting() && wake > now) std::this_thread::sleep_for(wake - now);
+    }
+}
+
+Clock::Duration SdlDrawingControl::RunOnce(EventLoop& loop) {
+    const Clock::Duration woke = clock_.Now();
+    DispatchEvents(loop);
+    if (!loop.Quitting()) loop.RunDue();
+    // Flips since the last wake are merged into one picture.
+    if (flipped_ && presenter_ && !loop.Quitting()) {
+        presenter_->Present(*back_);
+        ++framesPresented_;
+        flipped_ = drawnSinceShown_ = false;
+    }
+    // The frame events that come due meanwhile run together at the next refresh.
+    return std::max(woke + refreshPeriod_, loop.NextDue());
+}
+
+void SdlDrawingControl::DispatchEvents(EventLoop& loop) {
+    SDL_Event event;
+    while (!loop.Quitting() && SDL_PollEvent(&event)) {
+        if (!handler_) continue;
+        switch (event.type) {
+            case SDL_KEYDOWN:
+                if (!event.key.repeat) handler_->KeyPressed(SceneKeyCode(event.key.keysym));
+                break;
+            case SDL_MOUSEBUTTONDOWN: handler_->MouseButton(); break;
+            case SDL_MOUSEMOTION:
+                if (PointerMoved(event.motion.x, event.motion.y)) handler_->MouseMoved();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) handler_->FocusLost();
+                // A window shown again or resized needs the picture again.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    flipped_ = drawnSinceShown_ = back_ != nullptr;
+                break;
+            case SDL_QUIT: handler_->KeyPressed(SceneKeyCode(kWindowClosedKey)); break;
+            default: break;
+        }
+    }
+}
+
+bool SdlDrawingControl::PointerMoved(int x, int y) {
+    // SDL reports where the pointer is when the window appears under it or the cursor is
+    // hidden; only a change of position after that is movement.
+    const bool moved = pointer_ && (pointer_->x != x || pointer_->y != y);
+    pointer_ = SDL_Point{x, y};
+    return moved;
+}
+
+}  // namespace glimmer

@@ -1,0 +1,102 @@
+#include "scene/sdl/TextCache.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "scene/sdl/FontLookup.h"
+
+namespace glimmer {
+
+namespace {
+
+// A line taller than the display cannot show more of itself.
+constexpr int kLargestCellHeight = 600;
+constexpr int kBoldWeight = 600;
+// The texts of one frame are few; the clock's text changes every second, so the cache is
+// emptied whenever this many have gathered.
+constexpr std::size_t kMostCachedTexts = 64;
+
+// Bytes of the first `characters` UTF-8 characters of text.
+std::size_t PrefixBytes(const std::string& text, int characters) {
+    std::size_t at = 0;
+    for (int i = 0; i < characters && at < text.size(); ++i) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return at;
+}
+
+}  // namespace
+
+TextCache::TextCache() {
+    ttfStarted_ = TTF_Init() == 0;
+    if (!ttfStarted_) std::cerr << "glimmerdeep: no text can be drawn: " << TTF_GetError() << '\n';
+}
+
+TextCache::~TextCache() {
+    texts_.clear();
+    fonts_.clear();
+    if (ttfStarted_) TTF_Quit();
+}
+
+void TextCache::SetFont(const std::string& familyName, int cellHeight, int weight, bool italic, bool underline,
+                        bool strikeout) {
+    font_ = nullptr;
+    if (!ttfStarted_ || cellHeight < 1) return;
+    auto file = fontFiles_.find(familyName);
+    if (file == fontFiles_.end()) {
+        file = fontFiles_.emplace(familyName, FontFileFor(familyName)).first;
+        if (file->second.empty()) std::cerr << "glimmerdeep: no font found for \"" << familyName << "\"\n";
+    }
+    if (file->second.empty()) return;
+    const int style = (weight >= kBoldWeight ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0) |
+                      (underline ? TTF_STYLE_UNDERLINE : 0) | (strikeout ? TTF_STYLE_STRIKETHROUGH : 0);
+    font_ = OpenFont(file->second, std::min(cellHeight, kLargestCellHeight), style);
+}
+
+TTF_Font* TextCache::OpenFont(const std::string& file, int cellHeight, int style) {
+    const FontKey key{file, cellHeight, style};
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second.get();
+
+    std::unique_ptr<TTF_Font, FontDeleter> font(TTF_OpenFont(file.c_str(), cellHeight));
+    if (font) {
+        // SDL_ttf sizes the em; the scene sizes the whole line, ascent plus descent.
+        const int lineHeight = TTF_FontHeight(font.get());
+        if (lineHeight > 0 && lineHeight != cellHeight)
+            TTF_SetFontSize(font.get(), std::max(1, (cellHeight * cellHeight + lineHeight / 2) / lineHeight));
+        TTF_SetFontStyle(font.get(), style);
+    } else {
+        std::cerr << "glimmerdeep: cannot open the font " << file << ": " << TTF_GetError() << '\n';
+    }
+    return fonts_.emplace(key, std::move(font)).first->second.get();
+}
+
+SDL_Surface* TextCache::Rendered(const std::string& text, std::uint32_t colour, int visibleWidth) {
+    if (!font_ || visibleWidth <= 0) return nullptr;
+    const TextKey key{font_, text, colour, visibleWidth};
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        if (texts_.size() >= kMostCachedTexts) texts_.clear();
+        found = texts_.emplace(key, Render(text, colour, visibleWidth)).first;
+    }
+    return found->second.get();
+}
+
+std::unique_ptr<SDL_Surface, TextCache::SurfaceDeleter> TextCache::Render(const std::string& text,
+                                                                          std::uint32_t colour,
+                                                                          int visibleWidth) const {
+    // Only what can be seen is rendered, so that a huge font or a long message stays small.
+    int extent = 0, fitting = 0;
+    std::string visible = text;
+    if (TTF_MeasureUTF8(font_, text.c_str(), visibleWidth, &extent, &fitting) == 0)
+        visible.resize(PrefixBytes(text, fitting + 1));
+    if (visible.empty()) return nullptr;
+    const SDL_Color ink{static_cast<Uint8>(colour & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
+                        static_cast<Uint8>((colour >> 16) & 0xFF), 255};
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> rendered(TTF_RenderUTF8_Blended(font_, visible.c_str(), ink));
+    if (rendered) SDL_SetSurfaceRLE(rendered.get(), 1);
+    return rendered;
+}
+
+}  // namespace glimmer
