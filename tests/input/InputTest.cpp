@@ -136,16 +136,18 @@ TEST(MouseMovement, EndsTheSceneWhenEnoughOfItComesWithinTenSeconds) {
     }
 }
 
-TEST(MouseMovement, IsIgnoredUntilTheMouseIsArmed) {
+TEST(MouseMovement, IsIgnoredUntilTheMouseIsArmedSecondsAfterTheFirstFrame) {
     SceneFixture scene;
     Form1& form = Running(scene);
+    scene.drawing.recording = false;
     form.MouseSensitivity = 2;
+    scene.RunFor(std::chrono::seconds(4));
     for (int k = 0; k < 5; ++k) form.MouseMoved();
     EXPECT_FALSE(scene.loop.Quitting());
     EXPECT_EQ(form.MouseMoveCount, 0);
     EXPECT_EQ(form.MouseWindowStart, 0);
 
-    form.MouseArmed = true;
+    scene.RunFor(std::chrono::seconds(2));
     form.MouseMoved();
     EXPECT_FALSE(scene.loop.Quitting());
     form.MouseMoved();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/SceneFixture.h"
 
 namespace glimmer {
@@ -17,8 +19,8 @@ struct DesktopCase {
     int openedDepth;  // the one InitDisplay call's bits per pixel
 };
 
-// Whatever depth the scene settles on, it opens 800 x 600 once and goes on to its pictures;
-// only a depth it matched is checked, so here every open fails and nothing may stop.
+// Whatever depth the scene settles on, it opens 800 x 600 once and goes on to its pictures and
+// its sound; only a depth it matched is checked, so here 16 bits never open and nothing may stop.
 TEST(DisplayOpening, ChoosesTheDepthOfTheModeMatchingTheDesktop) {
     const std::vector<DisplayMode> refreshRates = {
         {800, 600, 16}, {1024, 768, 32}, {1024, 768, 16}, {1024, 768, 32}, {1024, 768, 32}, {1280, 1024, 32}};
@@ -52,6 +54,9 @@ TEST(DisplayOpening, ChoosesTheDepthOfTheModeMatchingTheDesktop) {
         EXPECT_TRUE(scene.platform.messages.empty());
         EXPECT_FALSE(scene.loop.Quitting());
         EXPECT_EQ(form.ExitCode, 0);
+        EXPECT_GT(scene.drawing.CountOf("LoadSpriteFrame"), 0);
+        // The sound is started.
+        EXPECT_EQ(std::ranges::count(scene.sound.Operations(), std::string_view("LoadSound")), 1);
     }
 }
 
