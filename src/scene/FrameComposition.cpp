@@ -2,10 +2,47 @@
 
 namespace glimmer {
 
-// interim: the scene work fills these in
-void Form1::FrameTick() {}
-void Form1::SwimFish(int) {}
-void Form1::CrawlBottomFish(int) {}
-void Form1::RiseBubbles() {}
+namespace {
+// The frame counter never passes this, so a divider above it never draws the scene.
+constexpr std::int16_t kLargestFrameCount = 40;
+}  // namespace
+
+void Form1::FrameTick() {
+    // The staged entries of the fish count from the first frame, not from loading.
+    if (FirstFrame) {
+        SecondsRunning = 0;
+        FirstFrame = false;
+    }
+
+    // The scene is drawn on one frame event out of FrameDivider; later draws cover earlier ones.
+    if (FrameCounter == FrameDivider) {
+        DrawingControl& drawing = services_.drawing;
+        drawing.DrawSprite(WaterSprite);
+        drawing.DrawSprite(ArtifactsSprite);
+        if (ShowMessage == 1) DrawUserMessage();
+        SwimFish(1);
+        SwimFish(3);
+        SwimFish(4);
+        SwimFish(5);
+        if (BubblesOn == 1) RiseBubbles();
+        drawing.DrawSprite(PlantsSprite);
+        SwimFish(6);
+        SwimFish(7);
+        if (CalendarOn == 1) DrawCalendar();
+        SwimFish(2);
+        CrawlBottomFish(8);
+        CrawlBottomFish(9);
+        FrameCounter = 0;
+    }
+
+    ++FrameCounter;
+    if (FrameDivider == 0) FrameCounter = 0;
+    if (FrameCounter > kLargestFrameCount) FrameCounter = 0;
+
+    // The first-run notices stand on top of everything, on every frame event.
+    if (!TuneNoticeSeen) DrawTuneNotice();
+    if (!MonitorNoticeSeen && TuneNoticeSeen) DrawMonitorNotice();
+    services_.drawing.FlipDisplay();
+}
 
 }  // namespace glimmer
