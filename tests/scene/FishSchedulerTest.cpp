@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/SceneFixture.h"
+
+namespace glimmer {
+namespace {
+
+using std::chrono::seconds;
+using testing::SceneFixture;
+
+// Runs a first-run scene second by second and notes when each fish is first let in.
+std::map<int, int> FirstEntrySeconds(SceneFixture& scene, int runSeconds) {
+    scene.drawing.recording = false;
+    std::map<int, int> entered;
+    for (int second = 1; second <= runSeconds; ++second) {
+        scene.RunFor(seconds(1));
+        for (int k = 2; k <= 9; ++k)
+            if (!scene.form->SceneFish[k].Waiting) entered.try_emplace(k, second);
+    }
+    return entered;
+}
+
+TEST(FishScheduler, LetsTheFishInOneByOneCountingFromTheFirstFrame) {
+    SceneFixture scene;
+    scene.Load();
+    EXPECT_EQ(FirstEntrySeconds(scene, 30),
+              (std::map<int, int>{{2, 3}, {8, 6}, {3, 8}, {4, 13}, {9, 14}, {5, 18}, {6, 23}, {7, 27}}));
+    EXPECT_TRUE(scene.form->MouseArmed);
+}
+
+TEST(FishScheduler, AWaitShorterThanTheStagedSecondLetsTheFishInFirst) {
+    SceneFixture scene;
+    Form1& form = scene.Load();
+    form.FishWait[7] = 25;
+    EXPECT_EQ(FirstEntrySeconds(scene, 30).at(7), 25);
+    // Its staged second at 27 found it swimming and changed nothing.
+    EXPECT_FALSE(form.SceneFish[7].Waiting);
+    EXPECT_EQ(form.SceneFish[7].WaitSeconds, 0);
+}
+
+TEST(FishScheduler, AWaitingFishComesBackAfterExactlyItsWaitOrNeverWhenItsWaitCannotBeReached) {
+    struct Case {
+        std::int16_t wait;
+        int ticks;
+        bool waiting;
+        std::int16_t waitSeconds;
+    };
+    const Case cases[] = {
+        {3, 2, true, 2},
+        {3, 3, false, 0},
+        {32767, 32767, false, 0},
+        // A wait of 0 or less is never reached: the count holds at its limit and never runs over.
+        {0, 70000, true, 32767},
+        {-5, 70000, true, 32767},
+    };
+    for (const int k : {3, 8}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("fish " + std::to_string(k) + " wait " + std::to_string(c.wait) + " ticks " +
+                         std::to_string(c.ticks));
+            SceneFixture scene;
+            scene.WriteSetting("Settings", "SetReg", "2");
+            Form1& form = scene.Load();
+            form.FishWait[static_cast<std::size_t>(k)] = c.wait;
+            if (k == 8) form.BottomFish(8).Resting = true;
+            for (int tick = 0; tick < c.ticks; ++tick) form.TimerFish_Timer();
+            EXPECT_EQ(form.SceneFish[k].Waiting, c.waiting);
+            EXPECT_EQ(form.SceneFish[k].WaitSeconds, c.waitSeconds);
+            // A bottom fish that is let in starts crawling.
+            if (k == 8) {
+                EXPECT_EQ(form.BottomFish(8).Resting, c.waiting);
+            }
+        }
+    }
+}
+
+TEST(FishScheduler, BottomFishModeTicksCycleEvenWhileTheyWait) {
+    SceneFixture scene;
+    scene.WriteSetting("Settings", "SetReg", "2");
+    Form1& form = scene.Load();
+    form.FishWait[8] = 30;
+    form.BottomFish(9).ModeTicks = 3;
+    std::vector<int> fish8, fish9;
+    for (int tick = 0; tick < 7; ++tick) {
+        form.TimerFish_Timer();
+        fish8.push_back(form.BottomFish(8).ModeTicks);
+        fish9.push_back(form.BottomFish(9).ModeTicks);
+    }
+    EXPECT_TRUE(form.SceneFish[8].Waiting);
+    EXPECT_EQ(fish8, (std::vector<int>{1, 2, 3, 4, 5, 0, 1}));
+    EXPECT_EQ(fish9, (std::vector<int>{4, 5, 0, 1, 2, 3, 4}));
+}
+
+TEST(FishScheduler, TheRunningSecondsArmTheMouseAfterFourAndStartAgainBeforeTheyOverflow) {
+    SceneFixture scene;
+    scene.WriteSetting("Settings", "SetReg", "2");
+    Form1& form = scene.Load();
+    std::vector<bool> armed;
+    for (int tick = 0; tick < 6; ++tick) {
+        form.TimerTotal_Timer();
+        armed.push_back(form.MouseArmed);
+    }
+    EXPECT_EQ(armed, (std::vector<bool>{false, false, false, false, true, true}));
+
+    form.SecondsRunning = 2147399999;
+    form.TimerTotal_Timer();
+    EXPECT_EQ(form.SecondsRunning, 2147400000);
+    form.TimerTotal_Timer();
+    EXPECT_EQ(form.SecondsRunning, 0);
+    EXPECT_TRUE(form.MouseArmed);
+}
+
+TEST(FishScheduler, AStagedEntryLeavesTheWaitCountAlone) {
+    SceneFixture scene;
+    scene.WriteSetting("Settings", "SetReg", "2");
+    Form1& form = scene.Load();
+    form.SceneFish[2].WaitSeconds = 2;
+    for (int tick = 0; tick < 3; ++tick) form.TimerTotal_Timer();
+    EXPECT_FALSE(form.SceneFish[2].Waiting);
+    EXPECT_EQ(form.SceneFish[2].WaitSeconds, 2);
+}
+
+}  // namespace
+}  // namespace glimmer
