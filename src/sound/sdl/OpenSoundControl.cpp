@@ -1,10 +1,17 @@
 #include "sound/sdl/OpenSoundControl.h"
 
+#include <iostream>
+
 #include "sound/SilentSoundControl.h"
+#include "sound/sdl/MixerSoundControl.h"
 
 namespace glimmer {
 
-// interim: the sound work replaces this with the SDL_mixer control
-std::unique_ptr<SoundControl> OpenSoundControl() { return std::make_unique<SilentSoundControl>(); }
+std::unique_ptr<SoundControl> OpenSoundControl() {
+    std::string failure;
+    if (auto mixer = MixerSoundControl::Open(failure)) return mixer;
+    std::cerr << "Pelmora1: no sound: " << failure << '\n';
+    return std::make_unique<SilentSoundControl>();
+}
 
 }  // namespace glimmer
