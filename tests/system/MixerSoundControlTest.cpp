@@ -25,7 +25,6 @@ using testing::TemporaryFolder;
 
 constexpr int kRate = 44100;
 constexpr int kAmplitude = 20000;
-constexpr int kFramesPerSecond = kRate;
 
 // A square wave of ±kAmplitude on both sides, 441 Hz, at the mixer's own rate so that
 // nothing resamples it: every mixed sample has the magnitude kAmplitude times the gain.
@@ -93,20 +92,20 @@ protected:
     // Lets the output run on for `seconds` and gives the stretch written meanwhile.
     Stretch Listen(double seconds) {
         const std::uintmax_t from = FramesWritten();
-        const auto frames = static_cast<std::uintmax_t>(seconds * kFramesPerSecond);
+        const auto frames = static_cast<std::uintmax_t>(seconds * kRate);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (FramesWritten() < from + frames && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return {from, FramesWritten()};
     }
 
-    // The smallest and the mean magnitude of one side's samples inside a stretch, leaving out
+    // The smallest, mean and largest magnitude of one side's samples in a stretch, leaving out
     // its first and last tenth of a second, where a change made at its edge may still land.
     struct Level {
         double lowest, mean, highest;
     };
     Level LevelOf(Stretch stretch, int side) const {
-        constexpr std::uintmax_t kMargin = kFramesPerSecond / 10;
+        constexpr std::uintmax_t kMargin = kRate / 10;
         std::ifstream in(output_, std::ios::binary);
         std::vector<std::int16_t> samples((stretch.to - stretch.from) * 2);
         in.seekg(static_cast<std::streamoff>(stretch.from * 4));
