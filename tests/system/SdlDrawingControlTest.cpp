@@ -265,9 +265,10 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
     events.seen.clear();
 
     const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
-    const auto key = [](SDL_Keycode sym, Uint8 repeat) {
+    const auto key = [](SDL_Keycode sym, Uint8 repeat, Uint32 type = SDL_KEYDOWN) {
         SDL_Event event{};
-        event.key = {SDL_KEYDOWN, 0, 0, SDL_PRESSED, repeat, 0, 0, {SDL_GetScancodeFromKey(sym), sym, KMOD_NONE, 0}};
+        event.key = {type, 0, 0, static_cast<Uint8>(type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED), repeat, 0, 0,
+                     {SDL_GetScancodeFromKey(sym), sym, KMOD_NONE, 0}};
         return event;
     };
     const auto motion = [](int x, int y) {
@@ -284,6 +285,12 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
 
     push(key(SDLK_q, 0));
     push(key(SDLK_q, 1));  // held down: not pressed again
+    push(key(SDLK_LSHIFT, 0));  // a capital S: the S key alone
+    push(key(SDLK_s, 0));
+    push(key(SDLK_s, 0, SDL_KEYUP));
+    push(key(SDLK_LSHIFT, 0, SDL_KEYUP));
+    push(key(SDLK_LCTRL, 0));  // Ctrl pressed and released alone is a key
+    push(key(SDLK_LCTRL, 0, SDL_KEYUP));
     push(motion(10, 10));  // where the pointer is: not a movement
     push(motion(10, 10));
     push(motion(12, 10));
@@ -292,7 +299,8 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
     push(closed);
     drawing.RunOnce(loop);
 
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"key 81", "moved", "button", "focus lost", "key 27"}));
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"key 81", "key 83", "key 17", "moved", "button", "focus lost",
+                                                     "key 27"}));
 }
 
 TEST_F(SdlDrawingControlTest, FlipsBetweenRefreshesAreShownOnceAndAnUnchangedPictureNotAgain) {

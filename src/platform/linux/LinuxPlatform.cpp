@@ -12,6 +12,8 @@
 #include <iostream>
 #include <memory>
 
+#include "scene/sdl/VideoStart.h"
+
 extern char** environ;
 
 namespace glimmer {
@@ -22,7 +24,7 @@ LinuxPlatform::~LinuxPlatform() {
 
 bool LinuxPlatform::VideoReady() {
     if (!videoStarted_ && !videoFailed_) {
-        videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        videoStarted_ = StartVideo();
         videoFailed_ = !videoStarted_;
         if (videoFailed_) std::cerr << "glimmerdeep: no display: " << SDL_GetError() << '\n';
     }

@@ -1,7 +1,5 @@
 #include "scene/sdl/FullScreenScene.h"
 
-#include <SDL.h>
-
 #include <iostream>
 
 #include "platform/EventLoop.h"
@@ -36,7 +34,7 @@ int RunFullScreenScene(Platform& platform) {
     if (loop.Quitting()) return form.ExitCode;
     if (!drawing.DisplayOpen()) {
         // Without a window nobody would see the scene or be able to end it.
-        platform.ShowMessage("Glimmerdeep", std::string("The aquarium could not open its display: ") + SDL_GetError(),
+        platform.ShowMessage("Glimmerdeep", "The aquarium could not open its display: " + drawing.DisplayFailure(),
                              true);
         form.Form_Unload();
         return 1;

@@ -37,4 +37,12 @@ std::int16_t SceneKeyCode(const SDL_Keysym& key) {
     return static_cast<std::int16_t>(kScancodeBase + key.scancode);
 }
 
+bool IsModifierKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT: case SDLK_RALT:
+        case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: return true;
+        default: return false;
+    }
+}
+
 }  // namespace glimmer

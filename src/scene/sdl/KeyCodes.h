@@ -11,4 +11,8 @@ namespace glimmer {
 // 81), else 512 plus the key's scancode, which no other key shares.
 std::int16_t SceneKeyCode(const SDL_Keysym& key);
 
+// Shift, Ctrl, Alt and the logo keys: they count as a key of their own only when pressed
+// and released alone, so that a capital S typed with Shift is the S key.
+bool IsModifierKey(SDL_Keycode key);
+
 }  // namespace glimmer

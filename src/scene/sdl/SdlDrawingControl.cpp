@@ -1,5 +1,7 @@
 #include "scene/sdl/SdlDrawingControl.h"
 
+#include "scene/sdl/VideoStart.h"
+
 namespace glimmer {
 
 namespace {
@@ -23,8 +25,11 @@ void SdlDrawingControl::CloseDisplay() {
 
 bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, const std::string&) {
     CloseDisplay();
-    if (!videoStarted_) videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!videoStarted_ || width <= 0 || height <= 0) return false;
+    if (!videoStarted_) videoStarted_ = StartVideo();
+    if (!videoStarted_ || width <= 0 || height <= 0) {
+        displayFailure_ = SDL_GetError();
+        return false;
+    }
 
     // The scene stays on screen when another window takes the focus; input decides when it ends.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -39,6 +44,7 @@ bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, con
     const Uint32 format = bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
     if (presenter_) back_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format);
     if (!back_) {
+        displayFailure_ = SDL_GetError();
         CloseDisplay();
         return false;
     }

@@ -52,6 +52,8 @@ public:
     Clock::Duration RunOnce(EventLoop& loop);
 
     bool DisplayOpen() const { return back_ != nullptr; }
+    // Why the last InitDisplay failed.
+    const std::string& DisplayFailure() const { return displayFailure_; }
     // The composed picture, as the next presentation will show it.
     const SDL_Surface* BackSurface() const { return back_; }
     // The decoded picture a sprite's frame draws; nullptr for a frame that draws nothing.
@@ -81,6 +83,7 @@ private:
     SDL_Surface* back_ = nullptr;
     std::unique_ptr<Presenter> presenter_;
     Clock::Duration refreshPeriod_{};
+    std::string displayFailure_;
     PictureCache pictures_;
     TextCache texts_;
     std::vector<SpriteState> sprites_;  // sprite n is element n - 1
@@ -90,6 +93,7 @@ private:
     bool flipped_ = false;          // and a flip asked for it
     long long framesPresented_ = 0;
     std::optional<SDL_Point> pointer_;
+    SDL_Keycode lonelyModifier_ = SDLK_UNKNOWN;  // a modifier key held with no other key yet
 };
 
 }  // namespace glimmer

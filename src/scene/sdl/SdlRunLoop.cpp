@@ -39,7 +39,19 @@ void SdlDrawingControl::DispatchEvents(EventLoop& loop) {
         if (!handler_) continue;
         switch (event.type) {
             case SDL_KEYDOWN:
-                if (!event.key.repeat) handler_->KeyPressed(SceneKeyCode(event.key.keysym));
+                if (event.key.repeat) break;
+                if (IsModifierKey(event.key.keysym.sym)) {
+                    lonelyModifier_ = event.key.keysym.sym;
+                    break;
+                }
+                lonelyModifier_ = SDLK_UNKNOWN;
+                handler_->KeyPressed(SceneKeyCode(event.key.keysym));
+                break;
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == lonelyModifier_) {
+                    lonelyModifier_ = SDLK_UNKNOWN;
+                    handler_->KeyPressed(SceneKeyCode(event.key.keysym));
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN: handler_->MouseButton(); break;
             case SDL_MOUSEMOTION:

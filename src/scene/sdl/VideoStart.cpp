@@ -1,0 +1,19 @@
+#include "scene/sdl/VideoStart.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace glimmer {
+
+bool StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((asked && *asked) || (driver != "offscreen" && driver != "dummy")) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display can be reached (is DISPLAY set?)");
+    return false;
+}
+
+}  // namespace glimmer

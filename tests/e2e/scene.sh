@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The aquarium as a user meets it: Pelmora1 /s on an empty settings store under Xvfb draws
+# the scene, writes the first-run values, keeps running on S and Q, and ends with status 0
+# on any other key. Without a display it says why on standard error and fails.
+#   scene.sh <path of Pelmora1> <installation folder>
+set -euo pipefail
+program=$1
+export GLIMMERDEEP_HOME=$2
+shots=$(dirname "$program")/e2e-screenshots
+mkdir -p "$shots"
+
+work=$(mktemp -d)
+xvfb_pid='' scene_pid=''
+cleanup() {
+  [ -n "$scene_pid" ] && kill "$scene_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  scene: /' "$work/stderr" >&2; exit 1; }
+
+# With no display at all.
+if env -u DISPLAY XDG_CONFIG_HOME="$work/no-display" "$program" /s 2>"$work/no-display.err"; then
+  fail "ran without a display"
+fi
+[ -s "$work/no-display.err" ] || fail "no word on standard error without a display"
+
+# A display of our own on a free number.
+display=90
+while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+export XDG_CONFIG_HOME="$work/config"
+"$program" /s 2>"$work/stderr" &
+scene_pid=$!
+
+alive() { kill -0 "$scene_pid" 2>/dev/null; }
+screenshot() {
+  import -window root "$shots/$1.png"
+  local spread
+  spread=$(identify -format '%[fx:standard_deviation]' "$shots/$1.png")
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "$1: the screen is nearly uniform (deviation $spread)"
+}
+
+sleep 4
+alive || fail "the scene ended by itself"
+screenshot scene-start
+
+grep -q '^SetReg=2' "$XDG_CONFIG_HOME/glimmerdeep/Pelmora1.ini" || fail "the first-run values were not written"
+
+# The sound keys, in both cases, leave the scene running.
+xdotool key s S q Q
+sleep 1
+alive || fail "a sound key ended the scene"
+
+# Later in the run more fish are in the water.
+sleep 25
+screenshot scene-30s
+
+xdotool key x
+for _ in $(seq 50); do alive || break; sleep 0.1; done
+alive && fail "the scene still runs 5 s after a key"
+status=0
+wait "$scene_pid" || status=$?
+scene_pid=''
+[ "$status" -eq 0 ] || fail "exit status $status after a key"
+echo "1 passed, 0 failed"
