@@ -61,13 +61,11 @@ void DrawNotice(DrawingControl& drawing, std::string_view heading, std::int16_t 
 }  // namespace
 
 void Form1::DrawUserMessage() {
-    if (ShowMessage != 1) return;
     services_.drawing.SetTextFont(kFontName, MessageFontSize, kPlainWeight, false, false, false);
     services_.drawing.DrawText(MessageText, 100, 1, kYellow);
 }
 
 void Form1::DrawCalendar() {
-    if (CalendarOn != 1) return;
     DrawingControl& drawing = services_.drawing;
     drawing.DrawSprite(CalendarSprite);
     // Any other corner keeps the picture where it was placed and draws no texts.
@@ -80,12 +78,11 @@ void Form1::DrawCalendar() {
 }
 
 void Form1::DrawTuneNotice() {
-    if (!TuneNoticeSeen) DrawNotice(services_.drawing, "1 of 2 Messages", NoticeCountdown, TuneNoticeSprite);
+    DrawNotice(services_.drawing, "1 of 2 Messages", NoticeCountdown, TuneNoticeSprite);
 }
 
 void Form1::DrawMonitorNotice() {
-    if (TuneNoticeSeen && !MonitorNoticeSeen)
-        DrawNotice(services_.drawing, "2 of 2 Messages", NoticeCountdown, MonitorNoticeSprite);
+    DrawNotice(services_.drawing, "2 of 2 Messages", NoticeCountdown, MonitorNoticeSprite);
 }
 
 void Form1::Timer3_Timer() {

@@ -10,15 +10,9 @@ namespace {
 
 using testing::SceneFixture;
 
-// Stored settings as the dialog leaves them; the fish's own values are set by each test.
-Form1& LoadedScene(SceneFixture& scene) {
-    scene.WriteSetting("Settings", "SetReg", "2");
-    return scene.Load();
-}
-
 // A loaded scene with bottom fish k crawling from (x, y) in the given mode.
 struct OneBottomFish {
-    OneBottomFish(int fish, std::int32_t x, std::int32_t y, std::int16_t mode) : k(fish), form(LoadedScene(scene)) {
+    OneBottomFish(int fish, std::int32_t x, std::int32_t y, std::int16_t mode) : k(fish), form(scene.LoadSetUp()) {
         form.SceneFish[k].Waiting = false;
         form.SceneFish[k].Mode = mode;
         sprite = form.SceneFish[k].SpriteId;

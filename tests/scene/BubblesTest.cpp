@@ -11,16 +11,11 @@ namespace {
 
 using testing::SceneFixture;
 
-Form1& LoadedScene(SceneFixture& scene) {
-    scene.WriteSetting("Settings", "SetReg", "2");
-    return scene.Load();
-}
-
 // A random number that rolls the given wobble 0..5.
 double Roll(int roll) { return (roll + 0.5) / 6; }
 
 struct BubbleScene {
-    BubbleScene() : form(LoadedScene(scene)) {
+    BubbleScene() : form(scene.LoadSetUp()) {
         // Every bubble well inside the screen, so that none restarts unless a test says so.
         for (Sprite sprite : AllBubbles()) scene.drawing.SetSpriteY(sprite, 300);
     }

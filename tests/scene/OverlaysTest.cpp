@@ -33,6 +33,16 @@ std::vector<std::string> Drawn(const RecordingDrawingControl& drawing) {
     return lines;
 }
 
+// The fonts and texts of one frame event, pictures left out.
+std::vector<std::string> TextsOfOneFrame(SceneFixture& scene, Form1& form) {
+    scene.drawing.ClearCalls();
+    form.FrameTick();
+    std::vector<std::string> texts;
+    for (const std::string& line : Drawn(scene.drawing))
+        if (line.rfind("sprite ", 0) != 0) texts.push_back(line);
+    return texts;
+}
+
 std::string Text(const std::string& text, int x, int y, std::uint32_t colour) {
     return "text " + text + " at " + std::to_string(x) + "," + std::to_string(y) + " in " + std::to_string(colour);
 }
@@ -88,9 +98,9 @@ TEST(Calendar, AnUnknownCornerDrawsOnlyThePictureAndAnOffCalendarNothing) {
 
     form.CalendarOn = 0;
     form.CalendarCorner = 0;
-    scene.drawing.ClearCalls();
-    form.DrawCalendar();
-    EXPECT_TRUE(scene.drawing.calls.empty());
+    form.TuneNoticeSeen = form.MonitorNoticeSeen = true;
+    form.FrameDivider = 0;
+    EXPECT_TRUE(TextsOfOneFrame(scene, form).empty());
 }
 
 struct MessageCase {
@@ -114,9 +124,10 @@ TEST(UserMessage, IsDrawnAsStoredOnlyWhenSwitchedOn) {
         form.ShowMessage = c.show;
         form.MessageFontSize = c.fontSize;
         form.MessageText = c.text;
-        scene.drawing.ClearCalls();
-        form.DrawUserMessage();
-        EXPECT_EQ(Drawn(scene.drawing), c.drawn);
+        form.CalendarOn = 0;
+        form.TuneNoticeSeen = form.MonitorNoticeSeen = true;
+        form.FrameDivider = 0;
+        EXPECT_EQ(TextsOfOneFrame(scene, form), c.drawn);
     }
 }
 
@@ -184,10 +195,11 @@ TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
 
         std::vector<std::string> shown, expected;
         for (int second = 0; second <= 62; ++second) {
+            // A divider above 40 never draws the scene: the notices are all a frame shows.
+            form.FrameDivider = 41;
             scene.drawing.recording = true;
             scene.drawing.ClearCalls();
-            form.DrawTuneNotice();
-            form.DrawMonitorNotice();
+            form.FrameTick();
             const auto texts = scene.drawing.CallsOf("DrawText");
             if (texts.empty()) {
                 shown.push_back("-");

@@ -11,15 +11,9 @@ namespace {
 
 using testing::SceneFixture;
 
-// Stored settings as the dialog leaves them; the fish's own values are set by each test.
-Form1& LoadedScene(SceneFixture& scene) {
-    scene.WriteSetting("Settings", "SetReg", "2");
-    return scene.Load();
-}
-
 // A loaded scene with one fish let loose at (x, y) with the given speed.
 struct OneFish {
-    OneFish(int fish, std::int32_t x, std::int32_t y, std::int16_t speed) : k(fish), form(LoadedScene(scene)) {
+    OneFish(int fish, std::int32_t x, std::int32_t y, std::int16_t speed) : k(fish), form(scene.LoadSetUp()) {
         form.FishSpeed[k] = speed;
         form.SceneFish[k].Waiting = false;
         sprite = form.SceneFish[k].SpriteId;

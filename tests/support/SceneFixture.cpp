@@ -19,6 +19,11 @@ Form1& SceneFixture::Load() {
     return *form;
 }
 
+Form1& SceneFixture::LoadSetUp() {
+    WriteSetting("Settings", "SetReg", "2");
+    return Load();
+}
+
 void SceneFixture::RunFor(Clock::Duration duration) {
     const Clock::Duration end = clock.Now() + duration;
     while (!loop.Quitting()) {

@@ -26,6 +26,9 @@ public:
     void WriteSetting(std::string_view section, std::string_view key, std::string_view value);
     // Creates the scene form and runs its load steps.
     Form1& Load();
+    // Loads a scene whose store has been set up before (SetReg 2), so that the settings a
+    // test wrote are not replaced by the first-run values.
+    Form1& LoadSetUp();
     // Moves the clock on by `duration`, firing every frame event and timer tick at the
     // moment it is due.
     void RunFor(Clock::Duration duration);
