@@ -1,0 +1,140 @@
+// The scene against the bare reference (ReferenceScene): the cost of one drawn frame with
+// every layer on, and the time from start to the first presented frame. Run by bench/run.sh.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include <unistd.h>
+
+#include "ReferenceScene.h"
+#include "platform/EventLoop.h"
+#include "platform/RandomSource.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/SystemClock.h"
+#include "scene/Form1.h"
+#include "scene/sdl/SdlDrawingControl.h"
+#include "settings/IniSettingsStore.h"
+#include "settings/SettingKeys.h"
+#include "shell/Module1.h"
+#include "sound/SilentSoundControl.h"
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Folder() {
+    const char* home = std::getenv("GLIMMERDEEP_HOME");
+    return home && *home ? std::string(home) + "/" : GLIMMERDEEP_HOME_DIR;
+}
+
+// A store in a fresh folder: the first-run values, changed as given.
+struct BenchStore {
+    using Change = std::tuple<const char*, const char*, const char*>;  // section, key, value
+    explicit BenchStore(std::initializer_list<Change> changes)
+        : folder(fs::temp_directory_path() / ("glimmer-bench-" + std::to_string(::getpid()))), store(folder) {
+        for (const SettingKey& entry : FirstRunValues())
+            store.WriteSetting(kApplication, entry.section, entry.key, entry.firstRunValue);
+        for (const auto& [section, key, value] : changes) store.WriteSetting(kApplication, section, key, value);
+    }
+    ~BenchStore() { fs::remove_all(folder); }
+    fs::path folder;
+    IniSettingsStore store;
+};
+
+// The whole scene as the program builds it, with a silent sound control.
+struct Scene {
+    explicit Scene(SettingsStore& store)
+        : drawing(clock),
+          form({drawing, sound, store, platform, clock, random, loop, shell, Folder()}) {
+        form.Form_Load();
+    }
+    LinuxPlatform platform;
+    SystemClock clock;
+    XorshiftRandom random;
+    EventLoop loop{clock};
+    Module1 shell{platform};
+    SdlDrawingControl drawing;
+    SilentSoundControl sound;
+    Form1 form;
+};
+
+void SceneFrame(benchmark::State& state) {
+    BenchStore settings{{"Settings", "ShowMsg", "1"}, {"Settings", "Calendar", "1"}};
+    Scene scene(settings.store);
+    Form1& form = scene.form;
+    for (auto _ : state) {
+        // Every fish in the water, every layer drawn.
+        for (int k = 1; k <= Form1::kFishCount; ++k) {
+            form.SceneFish[k].Waiting = false;
+            scene.drawing.SetSpriteX(form.SceneFish[k].SpriteId, 60 + 70 * k);
+        }
+        form.FrameCounter = form.FrameDivider;
+        form.FrameTick();
+    }
+}
+BENCHMARK(SceneFrame)->Unit(benchmark::kMicrosecond);
+
+void ReferenceFrame(benchmark::State& state) {
+    SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888);
+    const ReferenceScene scene(Folder());
+    for (auto _ : state) scene.Draw(back);
+    SDL_FreeSurface(back);
+}
+BENCHMARK(ReferenceFrame)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first presented picture of the whole scene: display, 570 sprites from
+// 100 files, the loop's first drawn frame. The notices are seen, so that first picture is the
+// scene itself.
+void SceneFirstFrame(benchmark::State& state) {
+    BenchStore settings{{"Artifact", "RunMon", "True"}, {"Artifact", "TuneSS", "True"}};
+    for (auto _ : state) {
+        Scene scene(settings.store);
+        while (scene.drawing.FramesPresented() == 0) {
+            const Clock::Duration wake = scene.drawing.RunOnce(scene.loop);
+            const Clock::Duration now = scene.clock.Now();
+            if (wake > now) std::this_thread::sleep_for(wake - now);
+        }
+    }
+}
+BENCHMARK(SceneFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ReferenceFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_Rect screen{0, 0, 800, 600};
+        SDL_GetDisplayBounds(0, &screen);
+        SDL_Window* window = SDL_CreateWindow("reference", screen.x, screen.y, screen.w, screen.h,
+                                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RenderSetLogicalSize(renderer, 800, 600);
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+        SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888);
+        {
+            const ReferenceScene scene(Folder());
+            scene.Draw(back);
+            SDL_UpdateTexture(texture, nullptr, back->pixels, back->pitch);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+        }
+        SDL_FreeSurface(back);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+BENCHMARK(ReferenceFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace glimmer
+
+BENCHMARK_MAIN();
