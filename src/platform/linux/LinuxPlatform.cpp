@@ -12,7 +12,7 @@
 #include <iostream>
 #include <memory>
 
-#include "scene/sdl/VideoStart.h"
+#include "platform/linux/VideoStart.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "scene/sdl/VideoStart.h"
+#include "platform/linux/VideoStart.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "scene/sdl/SdlDrawingControl.h"
 
-#include "scene/sdl/VideoStart.h"
+#include "platform/linux/VideoStart.h"
 
 namespace glimmer {
 
