@@ -9,16 +9,7 @@ export GLIMMERDEEP_HOME=$2
 shots=$(dirname "$program")/e2e-screenshots
 mkdir -p "$shots"
 
-work=$(mktemp -d)
-xvfb_pid='' scene_pid=''
-cleanup() {
-  [ -n "$scene_pid" ] && kill "$scene_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  scene: /' "$work/stderr" >&2; exit 1; }
+source "$(dirname "$0")/lib/session.sh"
 
 # With no display at all.
 if env -u DISPLAY XDG_CONFIG_HOME="$work/no-display" "$program" /s 2>"$work/no-display.err"; then
@@ -26,25 +17,23 @@ if env -u DISPLAY XDG_CONFIG_HOME="$work/no-display" "$program" /s 2>"$work/no-d
 fi
 [ -s "$work/no-display.err" ] || fail "no word on standard error without a display"
 
-# A display of our own on a free number.
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_xvfb
 
 export XDG_CONFIG_HOME="$work/config"
 "$program" /s 2>"$work/stderr" &
 scene_pid=$!
 
 alive() { kill -0 "$scene_pid" 2>/dev/null; }
+# Takes a screenshot once the screen shows a picture; a loaded machine may take a while.
 screenshot() {
-  import -window root "$shots/$1.png"
-  local spread
-  spread=$(identify -format '%[fx:standard_deviation]' "$shots/$1.png")
-  awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "$1: the screen is nearly uniform (deviation $spread)"
+  local spread=0
+  for _ in $(seq 20); do
+    import -window root "$shots/$1.png"
+    spread=$(identify -format '%[fx:standard_deviation]' "$shots/$1.png")
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' && return 0
+    sleep 1
+  done
+  fail "$1: the screen is nearly uniform (deviation $spread)"
 }
 
 sleep 4

@@ -7,28 +7,12 @@ set -euo pipefail
 program=$1
 export GLIMMERDEEP_HOME=$2
 
-work=$(mktemp -d)
-xvfb_pid='' scene_pid=''
-cleanup() {
-  [ -n "$scene_pid" ] && kill "$scene_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  scene: /' "$work/stderr" >&2; exit 1; }
+source "$(dirname "$0")/lib/session.sh"
 
 sound_file="$GLIMMERDEEP_HOME/bubbles1.wav"
 [ -s "$sound_file" ] || fail "no $sound_file"
 
-# A display of our own on a free number.
-display=90
-while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_xvfb
 
 # The mixer writes 44100 frames a second of two 16-bit samples, in real time.
 output="$work/output.raw"

@@ -1,0 +1,23 @@
+# Shared by the end-to-end scripts: a work folder, clean-up of what they started, failure
+# reports with the scene's standard error, and an Xvfb display of their own.
+work=$(mktemp -d)
+xvfb_pid='' scene_pid=''
+cleanup() {
+  [ -n "$scene_pid" ] && kill "$scene_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  scene: /' "$work/stderr" >&2; exit 1; }
+
+# Starts Xvfb on a free display number and points DISPLAY at it.
+start_xvfb() {
+  local display=90
+  while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$display"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+}
