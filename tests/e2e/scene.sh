@@ -23,7 +23,6 @@ export XDG_CONFIG_HOME="$work/config"
 "$program" /s 2>"$work/stderr" &
 scene_pid=$!
 
-alive() { kill -0 "$scene_pid" 2>/dev/null; }
 # Takes a screenshot once the screen shows a picture; a loaded machine may take a while.
 screenshot() {
   local spread=0
@@ -51,11 +50,5 @@ alive || fail "a sound key ended the scene"
 sleep 25
 screenshot scene-30s
 
-xdotool key x
-for _ in $(seq 50); do alive || break; sleep 0.1; done
-alive && fail "the scene still runs 5 s after a key"
-status=0
-wait "$scene_pid" || status=$?
-scene_pid=''
-[ "$status" -eq 0 ] || fail "exit status $status after a key"
+end_scene_with_a_key
 echo "1 passed, 0 failed"

@@ -22,7 +22,6 @@ export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$o
 "$program" /s 2>"$work/stderr" &
 scene_pid=$!
 
-alive() { kill -0 "$scene_pid" 2>/dev/null; }
 written() { stat -c %s "$output" 2>/dev/null || echo 0; }
 wait_for_bytes() {
   for _ in $(seq 300); do [ "$(written)" -ge "$1" ] && return; sleep 0.1; done
@@ -78,11 +77,5 @@ level=$(quietest "$settle" $((settle + bytes_per_second)))
 [ "$level" -gt "$heard_threshold" ] || fail "no steady sound after S (level $level)"
 alive || fail "S ended the scene"
 
-xdotool key x
-for _ in $(seq 50); do alive || break; sleep 0.1; done
-alive && fail "the scene still runs 5 s after a key"
-status=0
-wait "$scene_pid" || status=$?
-scene_pid=''
-[ "$status" -eq 0 ] || fail "exit status $status after a key"
+end_scene_with_a_key
 echo "1 passed, 0 failed"

@@ -21,3 +21,16 @@ start_xvfb() {
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 }
+
+alive() { kill -0 "$scene_pid" 2>/dev/null; }
+
+# A key other than S and Q ends the scene at once, with status 0.
+end_scene_with_a_key() {
+  xdotool key x
+  for _ in $(seq 50); do alive || break; sleep 0.1; done
+  alive && fail "the scene still runs 5 s after a key"
+  local status=0
+  wait "$scene_pid" || status=$?
+  scene_pid=''
+  [ "$status" -eq 0 ] || fail "exit status $status after a key"
+}
