@@ -7,7 +7,6 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libfontconfig-dev libx11-dev
-  qt6-base-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
