@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "ReferenceDisplay.h"
 #include "ReferenceScene.h"
 #include "platform/EventLoop.h"
 #include "platform/RandomSource.h"
@@ -105,31 +106,10 @@ BENCHMARK(SceneFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ReferenceFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-        SDL_Rect screen{0, 0, 800, 600};
-        SDL_GetDisplayBounds(0, &screen);
-        SDL_Window* window = SDL_CreateWindow("reference", screen.x, screen.y, screen.w, screen.h,
-                                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
-        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        SDL_RenderSetLogicalSize(renderer, 800, 600);
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, 800, 600);
-        SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888);
-        {
-            const ReferenceScene scene(Folder());
-            scene.Draw(back);
-            SDL_UpdateTexture(texture, nullptr, back->pixels, back->pitch);
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-            SDL_RenderPresent(renderer);
-        }
-        SDL_FreeSurface(back);
-        SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        ReferenceDisplay display;
+        const ReferenceScene scene(Folder());
+        scene.Draw(display.Back());
+        display.Present();
     }
 }
 BENCHMARK(ReferenceFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
