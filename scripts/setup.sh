@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
+  fonts-urw-base35  # scalable core fonts, so that Xvfb can draw message boxes
 )
 
 missing=()

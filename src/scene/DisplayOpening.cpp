@@ -12,6 +12,10 @@ constexpr int kSceneWidth = 800;
 constexpr int kSceneHeight = 600;
 constexpr int kFallbackDepth = 16;
 constexpr std::string_view kFailureTitle = "Error opening Direct Draw!";
+constexpr std::string_view kColorProblemLabel =
+    "If you are able to see this a problem has been encountered. Most likely something to do with your color "
+    "setting.  The screensaver is best viewed using a color setting of 24-bit or 32-bit";
+constexpr std::string_view kTryModesLabel = "Try changing your color setting to one of these. Our HELP file will explain.";
 
 // The depths the scene trusts enough to check the display it gets, by the text a mode
 // entry ends with; in the order they are compared.
@@ -79,6 +83,12 @@ void Form1::OpenDirectDrawSession() {
         return;
     }
     LoadSpriteCatalogue();
+}
+
+std::string Form1::DisplayTroubleNotice() const {
+    std::string text = std::string(kColorProblemLabel) + "\n\n" + std::string(kTryModesLabel);
+    for (std::size_t i = 0; i < List1.size(); ++i) text += (i == 0 ? "\n\n" : ",  ") + List1[i];
+    return text;
 }
 
 }  // namespace glimmer

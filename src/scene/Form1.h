@@ -72,6 +72,9 @@ public:
     // --- Display and pictures (DisplayOpening.cpp, SpriteCatalogue.cpp) ----------------
     void OpenDirectDrawSession();
     void LoadSpriteCatalogue();
+    // What the form says when the display did not take over the screen: its two labels
+    // (Label1, Label2) over the listed modes.
+    std::string DisplayTroubleNotice() const;
 
     // --- Drawing control events (FrameComposition.cpp; input/Input.cpp) -----------------
     void FrameTick() override;

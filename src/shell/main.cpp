@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "scene/sdl/FullScreenScene.h"
 #include "shell/EntryProcedure.h"
+#include "shell/x11/PreviewWindow.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     glimmer::LinuxPlatform platform;
     const glimmer::RunModeActions actions{
         .runScene = [&platform] { return glimmer::RunFullScreenScene(platform); },
-        .showPreview = [](std::string_view) { return NotAvailableYet("the preview (/p)"); },
+        .showPreview = [](std::string_view commandText) { return glimmer::ShowPreview(commandText); },
         .showSettings = [] { return NotAvailableYet("the settings dialog (/c)"); },
     };
     return glimmer::EntryProcedure(commandLine, platform, actions);

@@ -128,5 +128,27 @@ TEST(DisplayOpening, AMatchedDepthThatWillNotOpenIsExplainedAndEndsTheScene) {
     }
 }
 
+// When the display did not take over the screen the form's two labels and its mode list are
+// what the user gets to read.
+TEST(DisplayOpening, TheNoticeWhenTheDisplayDidNotOpenNamesTheModesToTry) {
+    const char* const labels =
+        "If you are able to see this a problem has been encountered. Most likely something to do with your "
+        "color setting.  The screensaver is best viewed using a color setting of 24-bit or 32-bit\n\n"
+        "Try changing your color setting to one of these. Our HELP file will explain.";
+    SceneFixture listed;
+    listed.platform.desktopSize = {1024, 768};
+    listed.platform.desktopDepth = 8;
+    listed.platform.displayModes = {{1024, 768, 8}, {1024, 768, 32}, {800, 600, 24}};
+    listed.drawing.initDisplayResults = {{16, false}};
+    EXPECT_EQ(listed.Load().DisplayTroubleNotice(),
+              std::string(labels) + "\n\n1024x768x8,  1024x768x32,  800x600x24");
+
+    SceneFixture forced;
+    forced.WriteSetting("Settings", "SetReg", "2");
+    forced.WriteSetting("Settings", "Force16", "1");
+    forced.drawing.initDisplayResults = {{16, false}};
+    EXPECT_EQ(forced.Load().DisplayTroubleNotice(), labels);
+}
+
 }  // namespace
 }  // namespace glimmer

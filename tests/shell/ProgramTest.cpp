@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +34,15 @@ TEST(Pelmora1, SelectorsThatNameNoModeEndAtOnceWithStatus0AndNoOutput) {
         const Result result = RunPelmora1(arguments);
         EXPECT_EQ(result.status, 0) << arguments;
         EXPECT_EQ(result.output, "") << arguments;
+        EXPECT_LT(result.seconds, 5.0) << arguments;
+    }
+}
+
+TEST(Pelmora1, APreviewWithNoWindowToDrawInEndsAtOnceWithOneLineAndAFailingStatus) {
+    for (const char* arguments : {"/p", "/p:", "/p 1234"}) {  // the last has no display to look in
+        const Result result = RunPelmora1(arguments);
+        EXPECT_NE(result.status, 0) << arguments;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << arguments << ": " << result.output;
         EXPECT_LT(result.seconds, 5.0) << arguments;
     }
 }

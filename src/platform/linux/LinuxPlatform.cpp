@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/MessageText.h"
 #include "platform/linux/VideoStart.h"
 
 extern char** environ;
@@ -73,7 +74,9 @@ void LinuxPlatform::KeepDisplayAwake(bool keepAwake) {
 
 bool LinuxPlatform::ShowMessage(const std::string& title, const std::string& text, bool critical) {
     const Uint32 flags = critical ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    if (VideoReady() && SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0) return true;
+    // The box is as wide as its longest line: long lines would run off a small screen.
+    const std::string lines = WrapMessageText(text);
+    if (VideoReady() && SDL_ShowSimpleMessageBox(flags, title.c_str(), lines.c_str(), nullptr) == 0) return true;
     std::cerr << title << ": " << text << '\n';
     return false;
 }

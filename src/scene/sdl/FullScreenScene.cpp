@@ -34,8 +34,8 @@ int RunFullScreenScene(Platform& platform) {
     if (loop.Quitting()) return form.ExitCode;
     if (!drawing.DisplayOpen()) {
         // Without a window nobody would see the scene or be able to end it.
-        platform.ShowMessage("Glimmerdeep", "The aquarium could not open its display: " + drawing.DisplayFailure(),
-                             true);
+        std::cerr << "Pelmora1: the display did not open: " << drawing.DisplayFailure() << '\n';
+        platform.ShowMessage("Glimmerdeep", form.DisplayTroubleNotice(), true);
         form.Form_Unload();
         return 1;
     }
