@@ -46,5 +46,7 @@ for ending in Return Escape OK; do
   wait "$scene_pid" || status=$?
   scene_pid=''
   [ "$status" -eq 0 ] || fail "exit status $status after $ending"
+  # The server lets the box go once it sees the connection closed.
+  for _ in $(seq 50); do xwininfo -root -children | grep -q " $box " || break; sleep 0.1; done
 done
 echo "1 passed, 0 failed"
