@@ -52,7 +52,7 @@ Image LoadPicture(Display* display, const XWindowAttributes& window) {
         std::cerr << "Pelmora1: the preview picture " << path << " could not be read: " << SDL_GetError() << '\n';
         return nullptr;
     }
-    if (window.visual->c_class != TrueColor && window.visual->c_class != DirectColor) {
+    if (window.visual->c_class != TrueColor) {
         std::cerr << "Pelmora1: the preview window has no true-colour visual; the picture is left out\n";
         return nullptr;
     }
@@ -93,13 +93,11 @@ int ShowPreview(std::string_view commandText) {
 
     // A child of the host at (0, 0), exactly the host's size; mapping a child takes no focus, and
     // keys and buttons it does not ask for go on to the host.
-    XSetWindowAttributes attributes{};
-    const Window preview = XCreateWindow(x, host->id, 0, 0, static_cast<unsigned>(host->width),
-                                         static_cast<unsigned>(host->height), 0, CopyFromParent, InputOutput,
-                                         CopyFromParent, 0, &attributes);
+    const Window preview = XCreateSimpleWindow(x, host->id, 0, 0, static_cast<unsigned>(host->width),
+                                               static_cast<unsigned>(host->height), 0, 0, 0);
     XWindowAttributes window{};
     XGetWindowAttributes(x, preview, &window);
-    if (window.visual->c_class == TrueColor || window.visual->c_class == DirectColor)
+    if (window.visual->c_class == TrueColor)
         XSetWindowBackground(x, preview, PixelOf(*window.visual, kFormBackground));
     XStoreName(x, preview, "Preview");
     XSelectInput(x, preview, ExposureMask | StructureNotifyMask);
