@@ -9,6 +9,7 @@ packages=(
   libcairo2-dev libfontconfig-dev libx11-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev
   xvfb xdotool x11-utils imagemagick
   fonts-urw-base35  # scalable core fonts, so that Xvfb can draw message boxes
 )

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace glimmer {
+
+// Larger files are refused rather than read: help topics are a few kilobytes.
+inline constexpr std::uintmax_t kMaxTopicFileBytes = 64u << 20;
+
+// A file's bytes, opened and closed within the call; nothing when it cannot be read, with
+// the reason in `error` (a message for people).
+std::optional<std::string> ReadTopicFile(const std::filesystem::path& path, std::string& error);
+
+}  // namespace glimmer
