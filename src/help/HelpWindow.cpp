@@ -1,5 +1,6 @@
 #include "help/HelpWindow.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QTextEdit>
@@ -23,6 +24,9 @@ QTreeWidget* TopicTree(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setObjectName("TreeView1");
     tree->setHeaderHidden(true);
+    // Long topic names scroll sideways instead of being cut short.
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
     tree->setRootIsDecorated(true);
     tree->setSortingEnabled(false);
     std::map<std::string_view, QTreeWidgetItem*> nodesByKey;

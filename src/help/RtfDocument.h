@@ -41,6 +41,7 @@ struct ParagraphFormat {
     int firstLineIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    std::vector<int> tabStops;  // in twips from the left margin, in the order given
     bool operator==(const ParagraphFormat&) const = default;
 };
 

@@ -20,6 +20,7 @@ constexpr std::size_t kMaxFontNameLength = 128;
 constexpr long long kMaxParameter = 1'000'000'000;
 constexpr int kMaxTwips = 31680;  // 22 inches, wider than any page
 constexpr int kMaxUnicodeSkip = 255;
+constexpr std::size_t kMaxTabStops = 64;
 constexpr char32_t kReplacement = U'\uFFFD';
 
 enum class Destination { Text, Skip, FontTable, ColourTable };
@@ -46,7 +47,7 @@ enum class Keyword {
     Bold, Italic, Underline, NoUnderline, StrikeOut, Hidden, Foreground, Background, FontSize,
     Plain, Superscript, Subscript, NoSuperSub,
     ParagraphDefaults, AlignLeft, AlignCentre, AlignRight, AlignJustify,
-    LeftIndent, RightIndent, FirstLineIndent, SpaceBefore, SpaceAfter, InTable,
+    LeftIndent, RightIndent, FirstLineIndent, SpaceBefore, SpaceAfter, TabStop, InTable,
     EndOfParagraph, PageOrSection, LineBreak, Tab, EndOfCell, EndOfRow, SpecialCharacter,
 };
 
@@ -100,6 +101,7 @@ const std::unordered_map<std::string_view, KeywordMeaning>& Keywords() {
         {"qr", {AlignRight}}, {"qj", {AlignJustify}}, {"qd", {AlignJustify}},
         {"li", {LeftIndent}}, {"lin", {LeftIndent}}, {"ri", {RightIndent}}, {"rin", {RightIndent}},
         {"fi", {FirstLineIndent}}, {"sb", {SpaceBefore}}, {"sa", {SpaceAfter}},
+        {"tx", {TabStop}}, {"tb", {TabStop}},
         {"intbl", {InTable}}, {"par", {EndOfParagraph}}, {"page", {PageOrSection}},
         {"sect", {PageOrSection}}, {"line", {LineBreak}}, {"tab", {Tab}},
         {"cell", {EndOfCell}}, {"row", {EndOfRow}},
@@ -318,6 +320,9 @@ private:
         case FirstLineIndent: paragraph.firstLineIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
         case SpaceBefore: paragraph.spaceBefore = Clamp(value, 0, kMaxTwips); break;
         case SpaceAfter: paragraph.spaceAfter = Clamp(value, 0, kMaxTwips); break;
+        case TabStop:
+            if (paragraph.tabStops.size() < kMaxTabStops) paragraph.tabStops.push_back(Clamp(value, 0, kMaxTwips));
+            break;
         case InTable: state.inTable = true; break;
         case EndOfParagraph: EndParagraph(); break;
         case PageOrSection:

@@ -25,6 +25,11 @@ QTextBlockFormat BlockFormat(const ParagraphFormat& format) {
     block.setTextIndent(format.firstLineIndent / kTwipsPerPixel);
     block.setTopMargin(format.spaceBefore / kTwipsPerPixel);
     block.setBottomMargin(format.spaceAfter / kTwipsPerPixel);
+    // A hanging first line has a stop at the indent, as word processors give it.
+    QList<QTextOption::Tab> tabs;
+    if (format.firstLineIndent < 0) tabs.append(QTextOption::Tab(format.leftIndent / kTwipsPerPixel, QTextOption::LeftTab));
+    for (const int stop : format.tabStops) tabs.append(QTextOption::Tab(stop / kTwipsPerPixel, QTextOption::LeftTab));
+    block.setTabPositions(tabs);
     return block;
 }
 
@@ -54,8 +59,11 @@ void InsertRuns(QTextCursor& cursor, const TextRuns& runs, const RtfDocument& do
 }  // namespace
 
 void ShowRtf(const RtfDocument& document, QTextDocument& target) {
+    // A topic is shown, never edited: no undo steps, and one layout at the end.
+    target.setUndoRedoEnabled(false);
     target.clear();
     QTextCursor cursor(&target);
+    cursor.beginEditBlock();
     bool blockInUse = false;  // the cursor's block already holds a paragraph
     const auto& paragraphs = document.paragraphs;
     for (std::size_t index = 0; index < paragraphs.size();) {
@@ -87,6 +95,7 @@ void ShowRtf(const RtfDocument& document, QTextDocument& target) {
         blockInUse = false;
         index = end;
     }
+    cursor.endEditBlock();
 }
 
 }  // namespace glimmer

@@ -165,21 +165,25 @@ TEST(RtfReader, KeepsCharacterFormatsWithinTheirGroups) {
 TEST(RtfReader, KeepsParagraphFormatsUntilPard) {
     const RtfDocument document = ReadRtf(
         R"({\rtf1\pard\qc\sb240\sa120 centred\par right {\qr}still centred\par)"
-        R"(\pard\qj\li720\ri360\fi-360 hanging\par\pard\qr right\par\pard plain\par})");
+        R"(\pard\qj\li720\ri360\fi-360\tx720\tx1440 hanging\par\pard\qr right\par\pard plain\par})");
     ASSERT_EQ(document.paragraphs.size(), 5u);
-    EXPECT_EQ(document.paragraphs[0].format, (ParagraphFormat{Alignment::Centre, 0, 0, 0, 240, 120}));
+    EXPECT_EQ(document.paragraphs[0].format, (ParagraphFormat{Alignment::Centre, 0, 0, 0, 240, 120, {}}));
     EXPECT_EQ(document.paragraphs[1].format, document.paragraphs[0].format) << "a group gives its changes back";
-    EXPECT_EQ(document.paragraphs[2].format, (ParagraphFormat{Alignment::Justify, 720, 360, -360, 0, 0}));
+    EXPECT_EQ(document.paragraphs[2].format, (ParagraphFormat{Alignment::Justify, 720, 360, -360, 0, 0, {720, 1440}}));
     EXPECT_EQ(document.paragraphs[3].format.alignment, Alignment::Right);
     EXPECT_EQ(document.paragraphs[4].format, ParagraphFormat{});
 }
 
 TEST(RtfReader, ClampsSizesAndIndentsOfHugeNumbers) {
-    const RtfDocument document = ReadRtf(R"({\rtf1\fs99999999999\li99999999999\sb-5 a\par\fs0 b\par})");
+    std::string manyTabs;
+    for (int i = 0; i < 1000; ++i) manyTabs += "\\tx" + std::to_string(i * 99999);
+    const RtfDocument document = ReadRtf("{\\rtf1\\fs99999999999\\li99999999999\\sb-5" + manyTabs + " a\\par\\fs0 b\\par}");
     EXPECT_EQ(RunWith(document, U"a").format.fontSizeHalfPoints, 3276);
     EXPECT_EQ(RunWith(document, U"b").format.fontSizeHalfPoints, 2);
     EXPECT_EQ(document.paragraphs[0].format.leftIndent, 31680);
     EXPECT_EQ(document.paragraphs[0].format.spaceBefore, 0);
+    ASSERT_EQ(document.paragraphs[0].format.tabStops.size(), 64u);
+    EXPECT_EQ(document.paragraphs[0].format.tabStops.back(), 31680);
 }
 
 }  // namespace
