@@ -141,12 +141,13 @@ public:
                 SkipDeepGroups(c);
                 continue;
             }
-            const bool groupJustOpened = groupJustOpened_;
-            groupJustOpened_ = false;
+            // \* counts only first in its group, and only for the control word right after it.
+            const bool groupJustOpened = std::exchange(groupJustOpened_, false);
+            const bool afterStar = std::exchange(afterStar_, false);
             switch (c) {
             case '{': OpenGroup(); break;
             case '}': CloseGroup(); break;
-            case '\\': Control(groupJustOpened); break;
+            case '\\': Control(groupJustOpened, afterStar); break;
             default: TextByte(static_cast<unsigned char>(c)); break;
             }
         }
@@ -179,11 +180,11 @@ private:
         if (groups_.size() > 1) groups_.pop_back();
     }
 
-    void Control(bool groupJustOpened) {
+    void Control(bool groupJustOpened, bool afterStar) {
         if (position_ >= input_.size()) return;
         const char first = input_[position_];
         if (IsLetter(first)) {
-            ControlWord();
+            ControlWord(afterStar);
             return;
         }
         ++position_;
@@ -221,8 +222,7 @@ private:
         return value;
     }
 
-    void ControlWord() {
-        const bool afterStar = std::exchange(afterStar_, false);
+    void ControlWord(bool afterStar) {
         const std::size_t start = position_;
         while (position_ < input_.size() && IsLetter(input_[position_])) ++position_;
         const std::string_view word = input_.substr(start, std::min(position_ - start, kMaxKeywordLength));

@@ -55,6 +55,8 @@ TEST(RtfReader, GivesTheTextOfEachFeature) {
          "text\n"},
         {"an unknown word outside a starred group leaves the text", R"({\rtf1 {\unknownword kept}\par})", "kept\n"},
         {"a star inside a group's text is no destination", R"({\rtf1 {a\*b}\par})", "ab\n"},
+        {"a starred destination the reader knows is read", R"({\rtf1 {\field{\*\fldinst PAGE}{\*\fldrslt 3}}\par})", "3\n"},
+        {"a star counts only right before its word", R"({\rtf1 {\*{\fldrslt hidden}}shown\par})", "shown\n"},
         {"binary data is skipped by its length", "{\\rtf1 a{\\pict\\bin5 }}{\\\\}b\\par}", "ab\n"},
         {"binary data outside a picture too", "{\\rtf1 a\\bin3 x}yb\\par}", "ab\n"},
         {"hidden text is left out", R"({\rtf1 shown{\v hidden} again\v  gone\v0  back\par})", "shown again back\n"},
