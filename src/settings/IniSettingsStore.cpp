@@ -120,6 +120,8 @@ void IniSettingsStore::WriteSetting(std::string_view application, std::string_vi
     // Writing over a file we could not read would lose everything in it.
     if (!text) return ReportFailure("cannot read " + path.string() + ": " + ErrorText());
     IniDocument document = IniDocument::Parse(*text);
+    // The settings dialog writes back every value it shows: the text already stored costs nothing.
+    if (document.Value(section, key) == value) return;
     document.SetValue(section, key, value);
     if (const auto failure = ReplaceFile(path, document.Text())) ReportFailure(*failure);
 }

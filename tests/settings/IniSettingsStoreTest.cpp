@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,23 @@ TEST(IniSettingsStore, WhatOneProcessWritesTheNextReads) {
     const IniSettingsStore reader(folder.path());
     EXPECT_EQ(reader.ReadSetting("Pelmora1", "settings", "volume", "1"), "-769");
     EXPECT_EQ(FileText(folder.path() / "Pelmora1.ini"), "[Settings]\nVolume=-769\n");
+}
+
+TEST(IniSettingsStore, WritingTheTextAlreadyStoredLeavesTheFileAsItIs) {
+    TemporaryFolder folder;
+    IniSettingsStore store(folder.path());
+    store.WriteSetting("Pelmora1", "Settings", "TunePC", "07");
+    const std::filesystem::path file = folder.path() / "Pelmora1.ini";
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+    store.WriteSetting("Pelmora1", "settings", "tunepc", "07");
+    struct stat after {};
+    ASSERT_EQ(stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    store.WriteSetting("Pelmora1", "Settings", "TunePC", "7");
+    EXPECT_EQ(FileText(file), "[Settings]\nTunePC=7\n");
 }
 
 TEST(IniSettingsStore, TwoProcessesWritingAtOnceLoseNothing) {
