@@ -1,0 +1,241 @@
+#include "setup/Controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTextLayout>
+
+#include "setup/Twips.h"
+
+namespace glimmer::controls {
+
+namespace {
+
+// The standard scroll bar takes no focus and shows none; the dialog's bars are reached with
+// Tab like every other control, so they show where the focus is.
+// The standard thumb is never shorter than a finger's width, which leaves the short volume bar
+// no room to move; the layout's bars want a thumb that can always travel.
+class ShortThumbStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin) return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// One for the application's life: widgets keep only a guarded pointer to their style.
+QStyle* ScrollBarStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ShortThumbStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+class FocusScrollBar final : public QScrollBar {
+public:
+    FocusScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+        setStyle(ScrollBarStyle());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+};
+
+// A plain area of one colour; unlike a palette colour, it does not spread to the controls on it.
+class ColouredPanel final : public QWidget {
+public:
+    ColouredPanel(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour_); }
+
+private:
+    QColor colour_;
+};
+
+void Place(QWidget* control, const QString& name, QRect place) {
+    if (!name.isEmpty()) control->setObjectName(name);
+    control->setGeometry(place);
+}
+
+void SetLook(QWidget* control, const QFont& font, QColor color) {
+    control->setFont(font);
+    const QPalette desktop = QApplication::palette();
+    QPalette palette = control->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, color.isValid() ? color : desktop.color(role));
+    control->setPalette(palette);
+}
+
+// The caption broken into lines that fit `width` at the control's font.
+QString Wrapped(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join('\n');
+}
+
+}  // namespace
+
+QFont Font(const QString& family, double points, bool bold) {
+    // The Windows bitmap sans serifs have no metric-compatible stand-in; the desktop's default
+    // sans serif runs too wide for their captions, while the one for Arial fits.
+    const bool bitmapSansSerif = family == "MS Sans Serif" || family == "Small Fonts";
+    QFont font(bitmapSansSerif ? "Arial" : family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // Whole-pixel glyph advances, as the layout's captions were measured with.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, QRect place, QFont font) {
+    auto* frame = new QGroupBox(caption, parent);
+    Place(frame, name, place);
+    SetLook(frame, font, kNavy);
+    return frame;
+}
+
+QLabel* Label(QWidget* parent, const QString& text, QRect place, QFont font, QColor color) {
+    auto* label = new QLabel(text, parent);
+    Place(label, nullptr, place);
+    SetLook(label, font, color);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Captions of one line stay on one line even where a font runs a little wider.
+    label->setWordWrap(place.height() >= 2 * QFontMetrics(font).height());
+    return label;
+}
+
+QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, QRect place, QColor color) {
+    auto* box = new QCheckBox(parent);
+    Place(box, name, place);
+    SetLook(box, Arial(), color);
+    const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                          box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+    box->setText(Wrapped(caption, box->font(), place.width() - indicator));
+    QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
+        if (state != Qt::PartiallyChecked) box->setTristate(false);
+    });
+    return box;
+}
+
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum, int maximum,
+                      QRect place) {
+    auto* bar = new FocusScrollBar(orientation, parent);
+    Place(bar, name, place);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+QLineEdit* ValueBox(QWidget* parent, const QString& name, QRect place, QFont font) {
+    auto* box = new QLineEdit(parent);
+    Place(box, name, place);
+    SetLook(box, font, {});
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+QLineEdit* TextBox(QWidget* parent, const QString& name, QRect place) {
+    auto* box = new QLineEdit(parent);
+    Place(box, name, place);
+    SetLook(box, Arial(), kBlue);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    box->setPalette(palette);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return box;
+}
+
+QPlainTextEdit* MultiLineTextBox(QWidget* parent, const QString& name, const QString& text, QRect place) {
+    auto* box = new QPlainTextEdit(text, parent);
+    Place(box, name, place);
+    SetLook(box, Arial(), {});
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    box->document()->setDocumentMargin(1);
+    return box;
+}
+
+QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& items, QRect place) {
+    auto* box = new QComboBox(parent);
+    Place(box, name, place);
+    SetLook(box, Arial(), {});
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setMaxVisibleItems(items.size());
+    return box;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect place, QFont font) {
+    auto* button = new QPushButton(caption, parent);
+    Place(button, name, place);
+    SetLook(button, font, {});
+    return button;
+}
+
+QFrame* Line(QWidget* parent, int x1, int y1, int x2, int y2) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(QRect(QPoint(Pixels(x1), Pixels(y1)), QPoint(Pixels(x2), Pixels(y2))));
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    line->setPalette(palette);
+    return line;
+}
+
+QWidget* Panel(QWidget* parent, QRect place, QColor colour) {
+    auto* panel = new ColouredPanel(colour, parent);
+    panel->setGeometry(place);
+    return panel;
+}
+
+QFrame* Box(QWidget* parent, QRect place, QColor border, QColor fill) {
+    auto* box = new QFrame(parent);
+    box->setGeometry(place);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, border);
+    if (fill.isValid()) {
+        palette.setColor(QPalette::Window, fill);
+        box->setAutoFillBackground(true);
+    }
+    box->setPalette(palette);
+    return box;
+}
+
+}  // namespace glimmer::controls

@@ -1,0 +1,17 @@
+#pragma once
+
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+namespace glimmer {
+
+// The page "Tune the Screensaver": the frame divider of the scene and the guide to it.
+struct TunePage {
+    explicit TunePage(QWidget* page);
+
+    QScrollBar* hsbTunePC;
+    QLineEdit* txtTunePC;
+};
+
+}  // namespace glimmer

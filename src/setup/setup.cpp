@@ -1,0 +1,119 @@
+#include "setup/setup.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "setup/Commands.h"
+#include "setup/Controls.h"
+#include "setup/KeyBindings.h"
+#include "setup/Twips.h"
+
+namespace glimmer {
+
+using namespace controls;
+
+namespace {
+
+constexpr int kTabStripHeight = 520;
+
+// The tabs share one row across the whole width of the tab control, at the layout's height.
+class TabStrip final : public QTabBar {
+public:
+    explicit TabStrip(int width) : width_(width) {}
+
+protected:
+    QSize tabSizeHint(int) const override { return {width_ / count(), Pixels(kTabStripHeight)}; }
+
+private:
+    int width_;
+};
+
+class TabControl final : public QTabWidget {
+public:
+    TabControl(QWidget* parent, QRect place) : QTabWidget(parent) {
+        setObjectName("SSTab1");
+        setGeometry(place);
+        setTabBar(new TabStrip(place.width() - 4));
+        tabBar()->setFont(ArialBold());
+    }
+};
+
+QWidget* AddPage(QTabWidget* tabs, const QString& caption) {
+    auto* page = new QWidget;
+    tabs->addTab(page, caption);
+    return page;
+}
+
+}  // namespace
+
+setup::setup(SettingsStore& store, const std::string& installFolder, QWidget* parent)
+    : QDialog(parent),
+      installFolder_(installFolder),
+      SSTab1(new TabControl(this, Twips(45, 45, 8565, 6135))),
+      settingsPage_(AddPage(SSTab1, "Settings")),
+      tunePage_(AddPage(SSTab1, "Tune the Screensaver")),
+      fishPage_(AddPage(SSTab1, "Fish"), installFolder) {
+    setObjectName("setup");
+    setWindowTitle(SetupCaption());
+    setWindowIcon(QIcon(QString::fromStdString(installFolder_ + "icon.png")));
+    setFont(Arial());
+    setFixedSize(Pixels(8640), Pixels(6750));
+    // The window's blue shows as a thin margin around the tab control.
+    Panel(this, rect(), kDeepBlue)->lower();
+    BuildCommandStrip();
+    SSTab1->setCurrentIndex(0);
+
+    connect(settingsPage_.cmdColor, &QPushButton::clicked, this, [] { ControlPanels(DisplaySettingsCommand()); });
+    LoadSettings(store);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void setup::BuildCommandStrip() {
+    QWidget* strip = Panel(this, Twips(0, 6225, 8640, 525), QColor(255, 192, 255));
+    Command2 = Button(strip, "Command2", "&Help", Twips(1815, 60, 1200, 375), ArialBold());
+    cmdAbout = Button(strip, "cmdAbout", "&About", Twips(6855, 60, 795, 375));
+    cmdOK = Button(strip, "cmdOK", "&OK", Twips(7710, 60, 855, 375), ArialBold());
+    cmdOK->setToolTip("Exit");
+    cmdOK->setDefault(true);
+
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { Navigate(QString::fromStdString(installFolder_ + "Help")); });
+    connect(cmdAbout, &QPushButton::clicked, this, &setup::ShowAbout);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Each control gets its stored value, in the order of the keys, through its change handling.
+void setup::LoadSettings(SettingsStore& store) {
+    SettingsPage& page = settingsPage_;
+    BindCheckBox(store, page.chkForce, "Force16");
+    BindCheckBox(store, page.chkShowMessage, "ShowMsg");
+    BindText(store, page.txtMessage, "Message");
+    BindText(store, page.txtFontSizeMsg, "FontSize");
+    BindCheckBox(store, page.chkSound, "Sound");
+    BindSoundOff(store, page.cboSoundOff);
+    BindVolume(store, page.vsbVolume, "Volume");
+    BindCorners(store, page.calendarCorners, "CalPos");
+    BindCheckBox(store, page.chkCalendar, "Calendar");
+    BindBar(store, tunePage_.hsbTunePC, tunePage_.txtTunePC, "Settings", "TunePC");
+    BindBar(store, page.hsbMouseS, page.txtMouseS, "Settings", "MouseSen");
+    BindCheckBox(store, page.chkBubblesEffect1, "Bubbles");
+    for (int i = 0; i < FishPage::kKinds; ++i)
+        BindBar(store, fishPage_.HSBSpeed[i], fishPage_.txtSpeed[i], "Fish", "FishSpd" + std::to_string(i + 1));
+    for (int i = 0; i < FishPage::kKinds; ++i)
+        BindBar(store, fishPage_.hsbFreq[i], fishPage_.txtFreq[i], "Fish", "FishFrq" + std::to_string(i + 1));
+}
+
+void setup::ShowAbout() {
+    QMessageBox about(QMessageBox::NoIcon, "Glimmerdeep", AboutText(), QMessageBox::Ok, this);
+    about.setObjectName("about");
+    about.exec();
+}
+
+}  // namespace glimmer

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "settings/SettingsStore.h"
+#include "setup/FishPage.h"
+#include "setup/SettingsPage.h"
+#include "setup/TunePage.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace glimmer {
+
+// `setup`, the settings dialog: three pages whose controls write their keys of the store the
+// moment they change, so there is nothing to apply or cancel; and the command strip with
+// Help, About and OK. OK, Escape and the close box close it.
+class setup final : public QDialog {
+public:
+    // `installFolder` (ending with a slash) holds the thumbnails, the icon and the help viewer.
+    setup(SettingsStore& store, const std::string& installFolder, QWidget* parent = nullptr);
+
+private:
+    void BuildCommandStrip();
+    void LoadSettings(SettingsStore& store);
+    void ShowAbout();
+
+    std::string installFolder_;
+    QTabWidget* SSTab1;
+    SettingsPage settingsPage_;
+    TunePage tunePage_;
+    FishPage fishPage_;
+    QPushButton* Command2 = nullptr;
+    QPushButton* cmdAbout = nullptr;
+    QPushButton* cmdOK = nullptr;
+};
+
+}  // namespace glimmer
