@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/linux/InstalledProgram.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "scene/sdl/FullScreenScene.h"
 #include "shell/EntryProcedure.h"
@@ -24,11 +25,6 @@ constexpr std::string_view kUsage =
     "\n"
     "Any key other than S (sound on) and Q (sound off), a mouse button, or moving the\n"
     "mouse ends the aquarium. Settings are kept in ${XDG_CONFIG_HOME:-~/.config}/glimmerdeep/.\n";
-
-int NotAvailableYet(std::string_view mode) {
-    std::cerr << "Pelmora1: " << mode << " is not available yet in this version\n";
-    return 2;
-}
 
 }  // namespace
 
@@ -53,7 +49,7 @@ int main(int argc, char** argv) {
     const glimmer::RunModeActions actions{
         .runScene = [&platform] { return glimmer::RunFullScreenScene(platform); },
         .showPreview = [](std::string_view commandText) { return glimmer::ShowPreview(commandText); },
-        .showSettings = [] { return NotAvailableYet("the settings dialog (/c)"); },
+        .showSettings = [] { return glimmer::ExecInstalledProgram("Setup"); },
     };
     return glimmer::EntryProcedure(commandLine, platform, actions);
 }

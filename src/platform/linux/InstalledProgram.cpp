@@ -1,0 +1,26 @@
+#include "platform/linux/InstalledProgram.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "platform/linux/InstallFolder.h"
+
+namespace glimmer {
+
+int ExecInstalledProgram(const std::string& name) {
+    const std::string folder = FindInstallFolder();
+    if (folder.empty()) {
+        std::cerr << "glimmerdeep: cannot start " << name << ": no installation folder (set GLIMMERDEEP_HOME)\n";
+        return 1;
+    }
+    const std::string path = folder + name;
+    char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+    ::execv(path.c_str(), arguments);
+    std::cerr << "glimmerdeep: cannot start " << path << ": " << std::strerror(errno) << '\n';
+    return 1;
+}
+
+}  // namespace glimmer
