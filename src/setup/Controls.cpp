@@ -155,6 +155,8 @@ QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orie
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setFocusPolicy(Qt::StrongFocus);
+    // The arrow keys move the thumb the way they point.
+    bar->setInvertedControls(orientation == Qt::Vertical);
     return bar;
 }
 
