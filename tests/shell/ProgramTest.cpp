@@ -6,7 +6,11 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -16,10 +20,10 @@ struct Result {
     double seconds;
 };
 
-Result RunPelmora1(const std::string& arguments) {
+Result RunPelmora1(const std::string& arguments, const std::string& environment = "") {
     const auto start = std::chrono::steady_clock::now();
     // No display: whatever the program does must not need one for these command lines.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " PELMORA1_PATH " " + arguments + " 2>&1";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + PELMORA1_PATH " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 512> buffer{};
@@ -54,6 +58,23 @@ TEST(Pelmora1, HelpAndVersionPrintTheUsualText) {
     const Result version = RunPelmora1("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("Pelmora1 (Glimmerdeep) ", 0), 0u);
+}
+
+// "/c" hands its process to the installation folder's Setup: its status is the program's.
+TEST(Pelmora1, ConfigureModeBecomesTheInstalledSetupProgram) {
+    glimmer::testing::TemporaryFolder install;
+    const std::string home = "GLIMMERDEEP_HOME=" + install.path().string() + " ";
+    const Result missing = RunPelmora1("/c", home);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("Setup"), std::string::npos) << missing.output;
+
+    std::ofstream(install.path() / "Setup") << "#!/bin/sh\necho \"started as ${0##*/} with $# arguments\"\nexit 7\n";
+    std::filesystem::permissions(install.path() / "Setup", std::filesystem::perms::owner_all);
+    for (const char* arguments : {"/c", "/C:1234"}) {
+        const Result started = RunPelmora1(arguments, home);
+        EXPECT_EQ(started.status, 7) << arguments;
+        EXPECT_EQ(started.output, "started as Setup with 0 arguments\n") << arguments;
+    }
 }
 
 }  // namespace
