@@ -18,7 +18,8 @@ int RunFullScreenScene(Platform& platform) {
     SystemClock clock;
     XorshiftRandom random;
     EventLoop loop(clock);
-    IniSettingsStore store(IniSettingsStore::DefaultFolder());
+    // The scene waits a tenth of a second at most for another program's write to end.
+    IniSettingsStore store(IniSettingsStore::DefaultFolder(), std::chrono::milliseconds(100));
     Module1 shell(platform);
     shell.ScreenRect = platform.DesktopSize();
     SdlDrawingControl drawing(clock);
