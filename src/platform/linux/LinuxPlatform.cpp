@@ -46,7 +46,6 @@ bool LinuxPlatform::VideoReady() {
     if (!videoStarted_ && !videoFailed_) {
         videoStarted_ = StartVideo();
         videoFailed_ = !videoStarted_;
-        if (videoFailed_) std::cerr << "glimmerdeep: no display: " << SDL_GetError() << '\n';
     }
     return videoStarted_;
 }

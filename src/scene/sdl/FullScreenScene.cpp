@@ -1,6 +1,7 @@
 #include "scene/sdl/FullScreenScene.h"
 
 #include <iostream>
+#include <string>
 
 #include "platform/EventLoop.h"
 #include "platform/RandomSource.h"
@@ -26,9 +27,13 @@ int RunFullScreenScene(Platform& platform) {
     const std::unique_ptr<SoundControl> sound = OpenSoundControl();
 
     const std::string installFolder = FindInstallFolder();
-    if (installFolder.empty())
-        std::cerr << "Pelmora1: no installation folder found (set GLIMMERDEEP_HOME to the folder with the "
-                     "pictures); the aquarium runs without its pictures\n";
+    if (installFolder.empty()) {
+        std::string places;
+        for (const auto& candidate : InstallFolderCandidates()) places += (places.empty() ? "" : " or ") + candidate.string();
+        std::cerr << "Pelmora1: no installation folder in " << places
+                  << " (set GLIMMERDEEP_HOME to the folder with the pictures); the aquarium runs without its pictures\n";
+        drawing.SetPictureFolderMissing();
+    }
 
     Form1 form({drawing, *sound, store, platform, clock, random, loop, shell, installFolder});
     form.Form_Load();

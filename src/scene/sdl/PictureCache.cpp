@@ -1,5 +1,7 @@
 #include "scene/sdl/PictureCache.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "scene/DrawingControl.h"
@@ -55,6 +57,8 @@ PictureCache::SurfaceHandle PictureCache::Decode(const std::string& fileName, in
     SDL_SetSurfaceRLE(picture.get(), 1);
     return picture;
 }
+
+void PictureCache::SetFolderMissing() { reportedReasons_.insert(std::strerror(ENOENT)); }
 
 void PictureCache::Report(const std::string& what, const std::string& fileName, const std::string& reason) {
     if (!reportedReasons_.insert(reason).second) return;

@@ -19,6 +19,8 @@ public:
     explicit PictureCache(Uint32 pixelFormat) : pixelFormat_(pixelFormat) {}
 
     void SetTargetFormat(Uint32 pixelFormat) { pixelFormat_ = pixelFormat; }
+    // Files that do not exist go unnamed: their folder is missing, which has been said.
+    void SetFolderMissing();
 
     // The picture of a bitmap file, drawn the `keyMode` way: KeyModeTransparent with the
     // bitmap's alpha channel, or keyed on magenta when it has none; KeyModeOpaque covering

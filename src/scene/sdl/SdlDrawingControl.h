@@ -52,6 +52,10 @@ public:
     // One wake of Run. Returns when the next one is due.
     Clock::Duration RunOnce(EventLoop& loop);
 
+    // The installation folder is missing, and the user has been told: the pictures that are
+    // therefore not found are not named one by one.
+    void SetPictureFolderMissing() { pictures_.SetFolderMissing(); }
+
     bool DisplayOpen() const { return back_ != nullptr; }
     // Why the last InitDisplay failed.
     const std::string& DisplayFailure() const { return displayFailure_; }
