@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "settings/IniDocument.h"
 
@@ -219,16 +219,35 @@ void IniSettingsStore::WriteSetting(std::string_view application, std::string_vi
 }
 
 bool IniSettingsStore::Lock(int fd) {
-    const auto deadline = std::chrono::steady_clock::now() + lockWait_;
-    for (auto pause = 1ms;; pause = std::min<std::chrono::milliseconds>(pause * 2, 10ms)) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return false;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            errno = EWOULDBLOCK;
-            return false;
-        }
-        std::this_thread::sleep_for(pause);
+    if (lockWait_ <= 0ms) return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // A blocking flock waits its turn behind the other writers, which polling would not; a
+    // timer aimed at this thread interrupts it at the deadline.
+    struct sigaction wake {}, previous {};
+    wake.sa_handler = [](int) {};
+    sigemptyset(&wake.sa_mask);  // without SA_RESTART, so that the timer ends the wait
+    sigevent event {};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGALRM;
+    event._sigev_un._tid = static_cast<pid_t>(::gettid());
+    timer_t timer {};
+    if (::sigaction(SIGALRM, &wake, &previous) != 0) return false;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
+        ::sigaction(SIGALRM, &previous, nullptr);
+        return false;
     }
+    const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(lockWait_).count();
+    const itimerspec deadline{{0, 0}, {static_cast<time_t>(wait / 1'000'000'000), static_cast<long>(wait % 1'000'000'000)}};
+    ::timer_settime(timer, 0, &deadline, nullptr);
+    const auto end = std::chrono::steady_clock::now() + lockWait_;
+    int result = 0;
+    while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR && std::chrono::steady_clock::now() < end) {
+    }
+    const int error = errno;
+    ::timer_delete(timer);
+    ::sigaction(SIGALRM, &previous, nullptr);
+    if (result == 0) return true;
+    errno = error == EINTR ? EWOULDBLOCK : error;
+    return false;
 }
 
 void IniSettingsStore::Report(std::string_view consequence, const std::string& cause) const {
