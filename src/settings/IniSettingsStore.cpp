@@ -228,7 +228,7 @@ bool IniSettingsStore::Lock(int fd) {
     sigevent event {};
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = SIGALRM;
-    event._sigev_un._tid = static_cast<pid_t>(::gettid());
+    event._sigev_un._tid = static_cast<pid_t>(::gettid());  // glibc names no field for the thread
     timer_t timer {};
     if (::sigaction(SIGALRM, &wake, &previous) != 0) return false;
     if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
