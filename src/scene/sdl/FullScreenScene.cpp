@@ -1,5 +1,6 @@
 #include "scene/sdl/FullScreenScene.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -47,7 +48,12 @@ int RunFullScreenScene(Platform& platform) {
     }
     platform.SetScreenSaverRunning(true);
     drawing.Run(loop);
-    return form.ExitCode;
+    // The scene has been taken down: the process ends at once. The system closes the window, the
+    // display connection and the sound device in a moment, where taking them down piece by piece
+    // waits for the display server (a host that stopped the saver expects it gone at once).
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(form.ExitCode);
 }
 
 }  // namespace glimmer
