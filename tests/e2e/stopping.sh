@@ -27,7 +27,10 @@ end_scene_with_a_key
 grep -q "another program holds" "$work/stderr" || fail "no word about the held lock"
 [ "$(grep -c "another program holds" "$work/stderr")" -eq 1 ] || fail "the held lock was told more than once"
 
-# A termination signal while the scene runs (the lock still held).
+# A termination signal while the scene runs (the lock still held). A sanitizer build takes
+# seconds to hand its memory back; the half-second bound is the plain build's.
+bound=500
+ldd "$program" | grep -q libasan && bound=5000
 for signal in TERM INT; do
   "$program" /s 2>"$work/stderr" &
   scene_pid=$!
@@ -35,14 +38,14 @@ for signal in TERM INT; do
   sleep 1
   start=$(date +%s%N)
   kill -s "$signal" "$scene_pid"
-  for _ in $(seq 500); do alive || break; sleep 0.01; done
+  for _ in $(seq 1000); do alive || break; sleep 0.01; done
   took=$((($(date +%s%N) - start) / 1000000))
   alive && fail "the scene still runs ${took} ms after SIG$signal"
   status=0
   wait "$scene_pid" || status=$?
   scene_pid=''
   [ "$status" -eq 0 ] || fail "exit status $status after SIG$signal"
-  [ "$took" -le 500 ] || fail "SIG$signal took ${took} ms to end the scene"
+  [ "$took" -le "$bound" ] || fail "SIG$signal took ${took} ms to end the scene"
   echo "SIG$signal ended the scene in ${took} ms"
 done
 echo "1 passed, 0 failed"

@@ -38,7 +38,7 @@ void WriteBitmapFile(const fs::path& file, const Header& header, std::size_t pix
     put(1, 2);
     put(header.bitsPerPixel, 2);
     put(header.compression, 4);
-    put(0, 20);
+    bytes += std::string(20, '\0');  // the rest of the info header
     bytes += std::string(pixelBytes, '\x7F');
     std::ofstream(file, std::ios::binary) << bytes;
 }

@@ -44,7 +44,7 @@ end_scene_with_a_key() {
 
 # Waits, generously for a loaded machine, until the scene's window is on the screen.
 wait_for_scene_window() {
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     alive || return 1
     xdotool search --onlyvisible --pid "$scene_pid" >/dev/null 2>&1 && return 0
     sleep 0.1
