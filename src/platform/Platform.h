@@ -50,7 +50,9 @@ public:
     // Whether a top-level window with exactly this title exists on the desktop.
     virtual bool TopLevelWindowExists(const std::string& title) = 0;
 
-    // Whether another process of this same program runs for this user.
+    // Whether another process of this same program runs for this user. From the first call
+    // on, this process counts as running for the others until it ends; of two processes that
+    // ask at the same moment, exactly one sees the other.
     virtual bool AnotherInstanceRuns() = 0;
 };
 

@@ -45,7 +45,8 @@ void Form1::Form_Load() {
     MouseArmed = false;
     FirstFrame = true;
 
-    if (ReadInteger("Settings", "SetReg", "1") != 2) SetRegistry();
+    // Anything but the number 2, a damaged or hand-edited value included, writes the first-run values.
+    if (ToInteger(services_.store.ReadSetting(kApplication, "Settings", "SetReg", "1")) != 2) SetRegistry();
 
     Force16Mode = ReadInteger("Settings", "Force16", "1");
 

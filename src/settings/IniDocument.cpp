@@ -1,11 +1,12 @@
 #include "settings/IniDocument.h"
 
-
 #include "settings/SettingKeys.h"
 
 namespace glimmer {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view text) {
     const auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -82,6 +83,8 @@ std::string Decoded(std::string_view raw) {
 
 IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument document;
+    document.byteOrderMark_ = text.starts_with(kByteOrderMark);
+    if (document.byteOrderMark_) text.remove_prefix(kByteOrderMark.size());
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         document.lines_.emplace_back(text.substr(0, end));
@@ -133,7 +136,7 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
 }
 
 std::string IniDocument::Text() const {
-    std::string text;
+    std::string text(byteOrderMark_ ? kByteOrderMark : std::string_view());
     for (const std::string& line : lines_) text += line + "\n";
     return text;
 }

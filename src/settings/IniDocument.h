@@ -10,7 +10,8 @@ namespace glimmer {
 // An INI file as the lines a person may have written: comments, blank lines, odd spacing
 // and unknown keys are kept as they are, and a change touches one line only. Section and
 // key names are compared without regard to case; a key keeps the spelling it was first
-// written with. Values with outer blanks, quotes or line breaks are stored quoted.
+// written with. Values with outer blanks, quotes or line breaks are stored quoted. A UTF-8
+// byte-order mark that an editor put at the start is skipped and written back.
 class IniDocument {
 public:
     static IniDocument Parse(std::string_view text);
@@ -24,6 +25,7 @@ private:
     // Where a new key of the section goes; nothing when there is no such section.
     std::optional<std::size_t> NewKeyLine(std::string_view section) const;
 
+    bool byteOrderMark_ = false;
     std::vector<std::string> lines_;
 };
 

@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -16,7 +20,21 @@
 
 namespace glimmer {
 
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
 namespace {
+
+// Symbolic links followed from the settings file before giving up, as the kernel does.
+constexpr int kMostLinks = 40;
+// A temporary file this old is a leftover of a writer that was killed.
+constexpr auto kStaleAge = std::chrono::minutes(1);
+// A temporary file is named ".<file>.new-" and mkostemp's six random letters: hidden, and not
+// a name a person would give a copy of their own.
+constexpr std::string_view kTemporaryInfix = ".new-";
+constexpr std::size_t kTemporaryLetters = 6;
+
+std::string TemporaryPrefix(const fs::path& path) { return "." + path.filename().string() + std::string(kTemporaryInfix); }
 
 // Closes a descriptor when it goes out of scope.
 class FileDescriptor {
@@ -35,10 +53,20 @@ private:
 
 std::string ErrorText() { return std::strerror(errno); }
 
-// The whole file, an empty text when it does not exist, nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+// The whole file, an empty text when it does not exist, nothing (and why in `failure`) when it
+// cannot be read. A FIFO or a device is never waited on or read.
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& failure) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0) {
+        if (errno == ENOENT) return std::string();
+        failure = "cannot read " + path.string() + ": " + ErrorText();
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        failure = path.string() + " is not a regular file";
+        return std::nullopt;
+    }
     std::string text;
     char buffer[8192];
     for (;;) {
@@ -46,9 +74,56 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
         if (count == 0) return text;
         if (count < 0) {
             if (errno == EINTR) continue;
+            failure = "cannot read " + path.string() + ": " + ErrorText();
             return std::nullopt;
         }
         text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > IniSettingsStore::kLargestFile) {
+            failure = path.string() + " is larger than 1 MB";
+            return std::nullopt;
+        }
+    }
+}
+
+// The file a write replaces: the settings file itself, or the file its symbolic links lead to,
+// so that a link kept by a dotfile manager stays a link. A link that leads nowhere is written
+// as the file it names when that file's folder exists.
+std::optional<fs::path> WriteTarget(const fs::path& path, std::string& failure) {
+    fs::path target = path;
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0) {
+            if (errno == ENOENT && fs::is_directory(target.parent_path())) return target;
+            failure = "cannot write " + target.string() + ": " + ErrorText();
+            return std::nullopt;
+        }
+        if (!S_ISLNK(info.st_mode)) return target;
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            failure = "cannot follow the link " + target.string() + ": " + error.message();
+            return std::nullopt;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    failure = "cannot write " + path.string() + ": too many levels of symbolic links";
+    return std::nullopt;
+}
+
+// Temporary files of `target` left by writers that were killed before they could rename them.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    const auto isTemporary = [&prefix](const std::string& name) {
+        return name.size() == prefix.size() + kTemporaryLetters && name.starts_with(prefix) &&
+               std::all_of(name.end() - kTemporaryLetters, name.end(), [](unsigned char c) { return std::isalnum(c); });
+    };
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
+        std::error_code ignored;
+        if (isTemporary(entry.path().filename().string()) && entry.is_regular_file(ignored) &&
+            now - entry.last_write_time(ignored) > kStaleAge)
+            fs::remove(entry.path(), ignored);
     }
 }
 
@@ -67,8 +142,8 @@ bool WriteAll(int fd, const std::string& text) {
 
 // Writes `text` to a temporary file beside `path`, flushes it to disk and renames it over
 // `path`: readers see the old file or the new one, never a part of either.
-std::optional<std::string> ReplaceFile(const std::filesystem::path& path, const std::string& text) {
-    std::string temporary = path.string() + ".XXXXXX";
+std::optional<std::string> ReplaceFile(const fs::path& path, const std::string& text) {
+    std::string temporary = (path.parent_path() / TemporaryPrefix(path)).string() + "XXXXXX";
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) return "cannot create " + temporary + ": " + ErrorText();
     struct stat old {};
@@ -84,52 +159,101 @@ std::optional<std::string> ReplaceFile(const std::filesystem::path& path, const 
 
 }  // namespace
 
-IniSettingsStore::IniSettingsStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-std::filesystem::path IniSettingsStore::DefaultFolder() {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome && *configHome == '/') return std::filesystem::path(configHome) / "glimmerdeep";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".config" / "glimmerdeep";
+IniSettingsStore::IniSettingsStore(fs::path folder, std::chrono::milliseconds lockWait)
+    : folder_(std::move(folder)), lockWait_(lockWait) {
+    // A file-size limit then fails the write instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
-std::filesystem::path IniSettingsStore::FileOf(std::string_view application) const {
+fs::path IniSettingsStore::DefaultFolder() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome && *configHome == '/') return fs::path(configHome) / "glimmerdeep";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".config" / "glimmerdeep";
+}
+
+fs::path IniSettingsStore::FileOf(std::string_view application) const {
     return folder_ / (std::string(application) + ".ini");
 }
 
 std::string IniSettingsStore::ReadSetting(std::string_view application, std::string_view section,
                                           std::string_view key, std::string_view fallback) const {
-    const std::optional<std::string> text = ReadWholeFile(FileOf(application));
-    if (!text) return std::string(fallback);
+    std::string failure;
+    const std::optional<std::string> text = ReadWholeFile(FileOf(application), failure);
+    if (!text) {
+        Report("settings not read: ", failure);
+        return std::string(fallback);
+    }
     return IniDocument::Parse(*text).Value(section, key).value_or(std::string(fallback));
 }
 
 void IniSettingsStore::WriteSetting(std::string_view application, std::string_view section,
                                     std::string_view key, std::string_view value) {
     std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    const std::filesystem::path path = FileOf(application);
+    if (!fs::create_directories(folder_, error) && error)
+        return Report("settings not saved: ", "cannot create " + folder_.string() + ": " + error.message());
+    const fs::path path = FileOf(application);
     // The lock lives in a file of its own: the settings file itself is replaced by every write.
     const std::string lockPath = path.string() + ".lock";
-    FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (lock.get() < 0) return ReportFailure("cannot open " + lockPath + ": " + ErrorText());
-    while (::flock(lock.get(), LOCK_EX) != 0)
-        if (errno != EINTR) return ReportFailure("cannot lock " + lockPath + ": " + ErrorText());
+    FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    struct stat lockInfo {};
+    if (lock.get() < 0 || ::fstat(lock.get(), &lockInfo) != 0)
+        return Report("settings not saved: ", "cannot open " + lockPath + ": " + ErrorText());
+    if (!S_ISREG(lockInfo.st_mode)) return Report("settings not saved: ", lockPath + " is not a regular file");
+    if (!Lock(lock.get())) {
+        if (errno == EWOULDBLOCK) return Report("settings not saved: ", "another program holds " + lockPath);
+        return Report("settings not saved: ", "cannot lock " + lockPath + ": " + ErrorText());
+    }
 
-    const std::optional<std::string> text = ReadWholeFile(path);
+    std::string failure;
+    const std::optional<std::string> text = ReadWholeFile(path, failure);
     // Writing over a file we could not read would lose everything in it.
-    if (!text) return ReportFailure("cannot read " + path.string() + ": " + ErrorText());
+    if (!text) return Report("settings not saved: ", failure);
+    const std::optional<fs::path> target = WriteTarget(path, failure);
+    if (!target) return Report("settings not saved: ", failure);
+    RemoveStaleTemporaries(*target);
     IniDocument document = IniDocument::Parse(*text);
     // The settings dialog writes back every value it shows: the text already stored costs nothing.
     if (document.Value(section, key) == value) return;
     document.SetValue(section, key, value);
-    if (const auto failure = ReplaceFile(path, document.Text())) ReportFailure(*failure);
+    if (const auto replaceFailure = ReplaceFile(*target, document.Text()))
+        Report("settings not saved: ", *replaceFailure);
 }
 
-void IniSettingsStore::ReportFailure(const std::string& what) {
-    if (failureReported_) return;
-    failureReported_ = true;
-    std::cerr << "glimmerdeep: settings not saved: " << what << '\n';
+bool IniSettingsStore::Lock(int fd) {
+    if (lockWait_ <= 0ms) return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // A blocking flock waits its turn behind the other writers, which polling would not; a
+    // timer aimed at this thread interrupts it at the deadline.
+    struct sigaction wake {}, previous {};
+    wake.sa_handler = [](int) {};
+    sigemptyset(&wake.sa_mask);  // without SA_RESTART, so that the timer ends the wait
+    sigevent event {};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGALRM;
+    event._sigev_un._tid = static_cast<pid_t>(::gettid());  // glibc names no field for the thread
+    timer_t timer {};
+    if (::sigaction(SIGALRM, &wake, &previous) != 0) return false;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
+        ::sigaction(SIGALRM, &previous, nullptr);
+        return false;
+    }
+    const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(lockWait_).count();
+    const itimerspec deadline{{0, 0}, {static_cast<time_t>(wait / 1'000'000'000), static_cast<long>(wait % 1'000'000'000)}};
+    ::timer_settime(timer, 0, &deadline, nullptr);
+    const auto end = std::chrono::steady_clock::now() + lockWait_;
+    int result = 0;
+    while ((result = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR && std::chrono::steady_clock::now() < end) {
+    }
+    const int error = errno;
+    ::timer_delete(timer);
+    ::sigaction(SIGALRM, &previous, nullptr);
+    if (result == 0) return true;
+    errno = error == EINTR ? EWOULDBLOCK : error;
+    return false;
+}
+
+void IniSettingsStore::Report(std::string_view consequence, const std::string& cause) const {
+    if (reported_.insert(cause).second) std::cerr << "glimmerdeep: " << consequence << cause << '\n';
 }
 
 }  // namespace glimmer

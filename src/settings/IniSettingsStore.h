@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "settings/SettingsStore.h"
 
@@ -9,10 +12,14 @@ namespace glimmer {
 // The settings store as one INI file per application ("Pelmora1.ini") in a folder.
 // Every write takes a lock, reads the file afresh, changes one value and replaces the file
 // atomically, so that processes writing at once lose nothing and a crash never leaves a
-// torn file. A write that fails leaves the old file whole and says so once on standard error.
+// torn file. A settings file that is a symbolic link stays one: the file it leads to is
+// replaced. Only a regular file of at most 1 MB is read. A write that fails, or that finds
+// the lock held longer than the store may wait, leaves the old file whole; each distinct
+// cause is said once on standard error.
 class IniSettingsStore final : public SettingsStore {
 public:
-    explicit IniSettingsStore(std::filesystem::path folder);
+    // lockWait: how long a write waits for another process's write to end before it gives up.
+    IniSettingsStore(std::filesystem::path folder, std::chrono::milliseconds lockWait);
 
     // ${XDG_CONFIG_HOME:-~/.config}/glimmerdeep
     static std::filesystem::path DefaultFolder();
@@ -24,11 +31,18 @@ public:
 
     std::filesystem::path FileOf(std::string_view application) const;
 
+    // The largest settings file that is read.
+    static constexpr std::size_t kLargestFile = 1 << 20;
+
 private:
-    void ReportFailure(const std::string& what);
+    // Takes the write lock on `fd` within the wait this store allows.
+    bool Lock(int fd);
+    // Says once for each distinct cause what it meant.
+    void Report(std::string_view consequence, const std::string& cause) const;
 
     std::filesystem::path folder_;
-    bool failureReported_ = false;
+    std::chrono::milliseconds lockWait_;
+    mutable std::set<std::string> reported_;
 };
 
 }  // namespace glimmer

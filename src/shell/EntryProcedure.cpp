@@ -19,10 +19,12 @@ int EntryProcedure(std::string_view commandLine, Platform& platform, const RunMo
     const std::string commandText = CommandText(commandLine);
     const std::string selector = ModeSelector(commandText);
     const bool displayPropertiesOpen = platform.TopLevelWindowExists("Display Properties");
+    // Asked in every mode, so that every running copy counts for the next "/s".
+    const bool anotherInstanceRuns = platform.AnotherInstanceRuns();
 
     // A second "/s" is not started while one runs, unless the desktop's display settings
     // are open and asked for it.
-    if (selector == "/s" && !displayPropertiesOpen && platform.AnotherInstanceRuns()) return 0;
+    if (selector == "/s" && !displayPropertiesOpen && anotherInstanceRuns) return 0;
 
     switch (ModeFor(selector)) {
         case RunMode::Run: return actions.runScene();

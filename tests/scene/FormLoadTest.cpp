@@ -134,6 +134,23 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
     }
 }
 
+TEST(FormLoad, OnlyTheNumber2InSetRegKeepsTheStoredSettings) {
+    const struct {
+        const char* setReg;
+        bool firstRunValuesWritten;
+    } cases[] = {{"reset", true}, {"", true}, {"1", true}, {"2.0", false}, {" 2 ", false}, {"2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("SetReg=\"") + c.setReg + '"');
+        SceneFixture scene;
+        scene.WriteSetting("Settings", "SetReg", c.setReg);
+        scene.WriteSetting("Settings", "MouseSen", "9");
+        const Form1& form = scene.Load();
+        EXPECT_EQ(form.MouseSensitivity, c.firstRunValuesWritten ? 4 : 9);
+        EXPECT_EQ(scene.store.ReadSetting(kApplication, "Settings", "SetReg", "missing"),
+                  c.firstRunValuesWritten ? "2" : c.setReg);
+    }
+}
+
 TEST(FormLoad, FishOneAloneSwimsAtTheStartAndTheRightHandFishCountFromTheRightEdge) {
     SceneFixture scene;
     const Form1& form = scene.Load();

@@ -86,5 +86,24 @@ TEST(IniDocument, GarbageLinesAreIgnoredByReadersAndKeptByWriters) {
     EXPECT_EQ(document.Text(), garbage.substr(0, garbage.size() - 2) + "0\n");
 }
 
+TEST(IniDocument, AByteOrderMarkIsSkippedOnReadingAndKeptOnWriting) {
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"before the first section", "\xEF\xBB\xBF[Settings]\nSetReg=2\n"},
+        {"before a comment", "\xEF\xBB\xBF; mine\n[Settings]\nSetReg=2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniDocument document = IniDocument::Parse(c.text);
+        EXPECT_EQ(document.Value("Settings", "SetReg"), "2");
+        document.SetValue("Settings", "Sound", "0");
+        EXPECT_EQ(document.Text(), std::string(c.text) + "Sound=0\n") << "one [Settings], the mark still first";
+    }
+    // A mark anywhere else is text like any other.
+    EXPECT_EQ(IniDocument::Parse("[Settings]\n\xEF\xBB\xBFSetReg=2\n").Value("Settings", "SetReg"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -34,7 +34,7 @@ public:
     void RunFor(Clock::Duration duration);
 
     TemporaryFolder folder;
-    IniSettingsStore store{folder.path()};
+    IniSettingsStore store{folder.path(), std::chrono::seconds(1)};
     ManualClock clock;
     RecordingDrawingControl drawing{clock};
     RecordingSoundControl sound;

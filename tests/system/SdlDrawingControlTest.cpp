@@ -1,11 +1,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/EventLoop.h"
@@ -154,20 +159,30 @@ TEST_F(SdlDrawingControlTest, SpritesFromOneFileShareOnePicture) {
     EXPECT_NE(drawing.FramePicture(PlaceSprite("bubble.bmp", KeyModeOpaque), 1), first);
 }
 
-TEST_F(SdlDrawingControlTest, AMissingPictureDrawsNothingAndIsNamedOnce) {
+TEST_F(SdlDrawingControlTest, PicturesThatCannotBeReadDrawNothingAndEachCauseIsNamedOnce) {
     WriteBitmap(File("white.bmp"), SDL_PIXELFORMAT_RGB24, std::vector<SDL_Color>(4, {255, 255, 255, 255}));
     drawing.DrawSprite(PlaceSprite("white.bmp", KeyModeOpaque));
+    // A header that claims 30000 x 30000 pixels in a file of a few bytes.
+    WriteBitmap(File("huge.bmp"), SDL_PIXELFORMAT_RGB24, std::vector<SDL_Color>(4, {0, 0, 0, 255}));
+    {
+        std::fstream huge(File("huge.bmp"), std::ios::in | std::ios::out | std::ios::binary);
+        const char side[4] = {0x30, 0x75, 0, 0};  // 30000, little-endian
+        huge.seekp(18).write(side, 4).seekp(22).write(side, 4);
+    }
 
     ::testing::internal::CaptureStderr();
-    const Sprite first = PlaceSprite("gone.bmp", KeyModeTransparent);
-    const Sprite second = PlaceSprite("gone.bmp", KeyModeTransparent);
-    drawing.DrawSprite(first);
-    drawing.DrawSprite(second);
+    std::vector<Sprite> failed;
+    for (const char* name : {"gone.bmp", "gone.bmp", "lost.bmp", "huge.bmp"})
+        failed.push_back(PlaceSprite(name, KeyModeTransparent));
+    for (Sprite sprite : failed) drawing.DrawSprite(sprite);
     const std::string said = ::testing::internal::GetCapturedStderr();
 
-    const std::size_t named = said.find("gone.bmp");
-    ASSERT_NE(named, std::string::npos) << said;
-    EXPECT_EQ(said.find("gone.bmp", named + 1), std::string::npos) << said;
+    // The two missing files have one cause; the damaged one has its own.
+    EXPECT_EQ(said,
+              "glimmerdeep: cannot read the picture " + File("gone.bmp") + ": No such file or directory\n"
+              "glimmerdeep: cannot read the picture " + File("huge.bmp") +
+                  ": its header claims 30000 x 30000 pixels, more than 8192 on a side\n");
+    for (Sprite sprite : failed) EXPECT_EQ(drawing.FramePicture(sprite, 1), nullptr);
     EXPECT_EQ(PixelAt(0, 0), kWhite);
 }
 
@@ -280,6 +295,9 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
     button.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 5, 5};
     SDL_Event focusLost{};
     focusLost.window = {SDL_WINDOWEVENT, 0, 0, SDL_WINDOWEVENT_FOCUS_LOST, 0, 0, 0, 0, 0};
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
     SDL_Event closed{};
     closed.type = SDL_QUIT;
 
@@ -295,12 +313,49 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
     push(motion(10, 10));
     push(motion(12, 10));
     push(button);
+    push(wheel);
     push(focusLost);
     push(closed);
     drawing.RunOnce(loop);
 
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"key 81", "key 83", "key 17", "moved", "button", "focus lost",
-                                                     "key 27"}));
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"key 81", "key 83", "key 17", "moved", "button", "button",
+                                                     "focus lost", "key 27"}));
+}
+
+TEST_F(SdlDrawingControlTest, SigtermAndSigintEndTheRunLikeClosingTheWindow) {
+    // Ends the loop on the key that a closed window sends.
+    struct Ending final : DrawingEvents {
+        explicit Ending(EventLoop& loop) : loop(loop) {}
+        void FrameTick() override {}
+        void MouseMoved() override {}
+        void MouseButton() override {}
+        void KeyPressed(std::int16_t code) override {
+            keys.push_back(code);
+            loop.Quit();
+        }
+        void FocusLost() override {}
+        EventLoop& loop;
+        std::vector<std::int16_t> keys;
+    };
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        EventLoop loop(clock);
+        Ending events(loop);
+        drawing.SetEventHandler(&events);
+        // Sent once the run loop has taken the signal over, so that it cannot end the test.
+        std::thread sender([signal] {
+            for (struct sigaction now {}; sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL;)
+                std::this_thread::sleep_for(milliseconds(1));
+            kill(getpid(), signal);
+        });
+        drawing.Run(loop);
+        sender.join();
+        EXPECT_EQ(events.keys, std::vector<std::int16_t>{27});
+        // Afterwards the signal has its old meaning again.
+        struct sigaction after {};
+        sigaction(signal, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, SIG_DFL);
+    }
 }
 
 TEST_F(SdlDrawingControlTest, FlipsBetweenRefreshesAreShownOnceAndAnUnchangedPictureNotAgain) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace glimmer {
 
@@ -8,5 +10,8 @@ namespace glimmer {
 // $GLIMMERDEEP_HOME when set, else the "glimmerdeep" folder beside the executable (the build
 // tree) or in ../lib beside it (an installed prefix). Empty when none is found.
 std::string FindInstallFolder();
+
+// Where FindInstallFolder looks when $GLIMMERDEEP_HOME is not set, in that order.
+std::vector<std::filesystem::path> InstallFolderCandidates();
 
 }  // namespace glimmer

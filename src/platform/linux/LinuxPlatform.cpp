@@ -5,9 +5,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -19,6 +20,24 @@ extern char** environ;
 
 namespace glimmer {
 
+namespace {
+
+// One lock per executable, as "another instance" means another process of this same file:
+// a second build or installation of the program is a program of its own.
+std::string InstanceName() {
+    std::error_code error;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a: stable from one run to the next
+    for (unsigned char c : self) hash = (hash ^ c) * 1099511628211ULL;
+    char name[32];
+    std::snprintf(name, sizeof name, "Pelmora1-%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+}  // namespace
+
+LinuxPlatform::LinuxPlatform() : instances_(InstanceLock::DefaultFolder(), InstanceName()) {}
+
 LinuxPlatform::~LinuxPlatform() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -27,7 +46,6 @@ bool LinuxPlatform::VideoReady() {
     if (!videoStarted_ && !videoFailed_) {
         videoStarted_ = StartVideo();
         videoFailed_ = !videoStarted_;
-        if (videoFailed_) std::cerr << "glimmerdeep: no display: " << SDL_GetError() << '\n';
     }
     return videoStarted_;
 }
@@ -144,21 +162,6 @@ bool LinuxPlatform::TopLevelWindowExists(const std::string& title) {
     return FindTitle(display.get(), DefaultRootWindow(display.get()), title, 2);
 }
 
-bool LinuxPlatform::AnotherInstanceRuns() {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error) return false;
-    const std::string ownPid = std::to_string(getpid());
-    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
-        const std::string pid = entry.path().filename();
-        if (pid == ownPid || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-        struct stat info {};
-        if (stat(entry.path().c_str(), &info) != 0 || info.st_uid != getuid()) continue;
-        std::error_code ignored;
-        if (fs::read_symlink(entry.path() / "exe", ignored) == self) return true;
-    }
-    return false;
-}
+bool LinuxPlatform::AnotherInstanceRuns() { return instances_.OthersRunning(); }
 
 }  // namespace glimmer

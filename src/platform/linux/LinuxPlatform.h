@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/linux/InstanceLock.h"
 
 namespace glimmer {
 
 // The platform services on a Linux desktop: SDL for the screen, the cursor, blanking and
-// message boxes; X11 for the window search; /proc for the instance test.
+// message boxes; X11 for the window search; a lock under $XDG_RUNTIME_DIR for the instance test.
 class LinuxPlatform final : public Platform {
 public:
-    LinuxPlatform() = default;
+    LinuxPlatform();
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
     ~LinuxPlatform() override;
@@ -29,6 +30,7 @@ private:
     // Starts SDL's video on first use; false when no display can be reached.
     bool VideoReady();
 
+    InstanceLock instances_;
     bool videoStarted_ = false;
     bool videoFailed_ = false;
     int cursorCount_ = 0;

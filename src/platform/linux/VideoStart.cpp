@@ -7,6 +7,8 @@
 namespace glimmer {
 
 bool StartVideo() {
+    // SIGTERM and SIGINT are the run loop's (TerminationSignals); until it runs they end the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const std::string_view driver = SDL_GetCurrentVideoDriver();

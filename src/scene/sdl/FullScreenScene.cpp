@@ -1,6 +1,8 @@
 #include "scene/sdl/FullScreenScene.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "platform/EventLoop.h"
 #include "platform/RandomSource.h"
@@ -18,16 +20,21 @@ int RunFullScreenScene(Platform& platform) {
     SystemClock clock;
     XorshiftRandom random;
     EventLoop loop(clock);
-    IniSettingsStore store(IniSettingsStore::DefaultFolder());
+    // The scene waits a tenth of a second at most for another program's write to end.
+    IniSettingsStore store(IniSettingsStore::DefaultFolder(), std::chrono::milliseconds(100));
     Module1 shell(platform);
     shell.ScreenRect = platform.DesktopSize();
     SdlDrawingControl drawing(clock);
     const std::unique_ptr<SoundControl> sound = OpenSoundControl();
 
     const std::string installFolder = FindInstallFolder();
-    if (installFolder.empty())
-        std::cerr << "Pelmora1: no installation folder found (set GLIMMERDEEP_HOME to the folder with the "
-                     "pictures); the aquarium runs without its pictures\n";
+    if (installFolder.empty()) {
+        std::string places;
+        for (const auto& candidate : InstallFolderCandidates()) places += (places.empty() ? "" : " or ") + candidate.string();
+        std::cerr << "Pelmora1: no installation folder in " << places
+                  << " (set GLIMMERDEEP_HOME to the folder with the pictures); the aquarium runs without its pictures\n";
+        drawing.SetPictureFolderMissing();
+    }
 
     Form1 form({drawing, *sound, store, platform, clock, random, loop, shell, installFolder});
     form.Form_Load();
@@ -41,7 +48,12 @@ int RunFullScreenScene(Platform& platform) {
     }
     platform.SetScreenSaverRunning(true);
     drawing.Run(loop);
-    return form.ExitCode;
+    // The scene has been taken down: the process ends at once. The system closes the window, the
+    // display connection and the sound device in a moment, where taking them down piece by piece
+    // waits for the display server (a host that stopped the saver expects it gone at once).
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(form.ExitCode);
 }
 
 }  // namespace glimmer

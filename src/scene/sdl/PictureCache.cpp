@@ -1,13 +1,18 @@
 #include "scene/sdl/PictureCache.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "scene/DrawingControl.h"
+#include "scene/sdl/BitmapCheck.h"
 
 namespace glimmer {
 
 namespace {
 constexpr SDL_Color kKeyColour{255, 0, 255, 255};  // magenta: transparent in a bitmap without alpha
+// The scene's largest picture is the 800 x 600 background; a header that claims far more is damaged.
+constexpr int kLargestSide = 8192;
 }
 
 SDL_Surface* PictureCache::Picture(const std::string& fileName, int keyMode) {
@@ -17,10 +22,14 @@ SDL_Surface* PictureCache::Picture(const std::string& fileName, int keyMode) {
     return found->second.get();
 }
 
-PictureCache::SurfaceHandle PictureCache::Decode(const std::string& fileName, int keyMode) const {
+PictureCache::SurfaceHandle PictureCache::Decode(const std::string& fileName, int keyMode) {
+    if (const auto problem = BitmapProblem(fileName, kLargestSide)) {
+        Report("cannot read the picture", fileName, *problem);
+        return nullptr;
+    }
     const SurfaceHandle loaded(SDL_LoadBMP(fileName.c_str()));
     if (!loaded) {
-        std::cerr << "glimmerdeep: cannot read the picture " << fileName << ": " << SDL_GetError() << '\n';
+        Report("cannot read the picture", fileName, SDL_GetError());
         return nullptr;
     }
 
@@ -30,7 +39,7 @@ PictureCache::SurfaceHandle PictureCache::Decode(const std::string& fileName, in
     const Uint32 format = withAlpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : pixelFormat_;
     SurfaceHandle picture(SDL_ConvertSurfaceFormat(loaded.get(), format, 0));
     if (!picture) {
-        std::cerr << "glimmerdeep: cannot convert the picture " << fileName << ": " << SDL_GetError() << '\n';
+        Report("cannot convert the picture", fileName, SDL_GetError());
         return nullptr;
     }
 
@@ -47,6 +56,13 @@ PictureCache::SurfaceHandle PictureCache::Decode(const std::string& fileName, in
     // Run-length encoding skips the transparent runs, most of a fish or a bubble picture.
     SDL_SetSurfaceRLE(picture.get(), 1);
     return picture;
+}
+
+void PictureCache::SetFolderMissing() { reportedReasons_.insert(std::strerror(ENOENT)); }
+
+void PictureCache::Report(const std::string& what, const std::string& fileName, const std::string& reason) {
+    if (!reportedReasons_.insert(reason).second) return;
+    std::cerr << "glimmerdeep: " << what << ' ' << fileName << ": " << reason << '\n';
 }
 
 }  // namespace glimmer

@@ -46,10 +46,15 @@ public:
     void SetEventHandler(DrawingEvents* handler) override { handler_ = handler; }
 
     // Runs the scene until the loop quits: input, the frame events and timer ticks that
-    // came due, and the flipped picture, waking at most once per display refresh.
+    // came due, and the flipped picture, waking at most once per display refresh. SIGTERM
+    // or SIGINT ends the scene at the next wake, as closing its window does.
     void Run(EventLoop& loop);
     // One wake of Run. Returns when the next one is due.
     Clock::Duration RunOnce(EventLoop& loop);
+
+    // The installation folder is missing, and the user has been told: the pictures that are
+    // therefore not found are not named one by one.
+    void SetPictureFolderMissing() { pictures_.SetFolderMissing(); }
 
     bool DisplayOpen() const { return back_ != nullptr; }
     // Why the last InitDisplay failed.
@@ -74,6 +79,8 @@ private:
     const SpriteState* Find(Sprite sprite) const;
     void CloseDisplay();
     void DispatchEvents(EventLoop& loop);
+    // The window was closed or the program asked to end: the scene ends as by a key.
+    void EndAsClosed(EventLoop& loop);
     // Whether a motion event is the pointer really moving, not SDL telling where it is.
     bool PointerMoved(int x, int y);
 

@@ -1,21 +1,28 @@
 #include <algorithm>
 #include <thread>
 
+#include "platform/linux/TerminationSignals.h"
 #include "scene/sdl/KeyCodes.h"
 #include "scene/sdl/SdlDrawingControl.h"
 
 namespace glimmer {
 
 namespace {
+// The loop wakes at least this often, so that a termination signal is seen soon whatever is due.
+constexpr Clock::Duration kLongestSleep = std::chrono::milliseconds(100);
 // Closing the window ends the scene like any key other than the two sound keys.
 constexpr SDL_Keysym kWindowClosedKey{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, 0};
 }  // namespace
 
 void SdlDrawingControl::Run(EventLoop& loop) {
+    const TerminationSignals termination;
     while (!loop.Quitting()) {
+        // Asked to end by a signal: the scene ends as when its window is closed.
+        if (termination.Arrived()) EndAsClosed(loop);
+        if (loop.Quitting()) break;
         const Clock::Duration wake = RunOnce(loop);
         const Clock::Duration now = clock_.Now();
-        if (!loop.Quitting() && wake > now) std::this_thread::sleep_for(wake - now);
+        if (!loop.Quitting() && wake > now) std::this_thread::sleep_for(std::min(wake - now, kLongestSleep));
     }
 }
 
@@ -53,7 +60,9 @@ void SdlDrawingControl::DispatchEvents(EventLoop& loop) {
                     handler_->KeyPressed(SceneKeyCode(event.key.keysym));
                 }
                 break;
-            case SDL_MOUSEBUTTONDOWN: handler_->MouseButton(); break;
+            // A turn of the wheel wakes the screen like a button.
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEWHEEL: handler_->MouseButton(); break;
             case SDL_MOUSEMOTION:
                 if (PointerMoved(event.motion.x, event.motion.y)) handler_->MouseMoved();
                 break;
@@ -64,10 +73,17 @@ void SdlDrawingControl::DispatchEvents(EventLoop& loop) {
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     flipped_ = drawnSinceShown_ = back_ != nullptr;
                 break;
-            case SDL_QUIT: handler_->KeyPressed(SceneKeyCode(kWindowClosedKey)); break;
+            case SDL_QUIT: EndAsClosed(loop); break;
             default: break;
         }
     }
+}
+
+void SdlDrawingControl::EndAsClosed(EventLoop& loop) {
+    if (handler_)
+        handler_->KeyPressed(SceneKeyCode(kWindowClosedKey));
+    else
+        loop.Quit();
 }
 
 bool SdlDrawingControl::PointerMoved(int x, int y) {

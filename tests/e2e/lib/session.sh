@@ -1,12 +1,17 @@
 # Shared by the end-to-end scripts: a work folder, clean-up of what they started, failure
 # reports with the scene's standard error, and an Xvfb display of their own.
 work=$(mktemp -d)
-xvfb_pid='' scene_pid=''
+xvfb_pid='' scene_pid='' helper_pids=''
 cleanup() {
   [ -n "$scene_pid" ] && kill "$scene_pid" 2>/dev/null
+  for pid in $helper_pids; do kill "$pid" 2>/dev/null; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
+# A run-time folder of the session's own, so that copies of the program that other sessions
+# run on this machine do not count as running instances here.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  scene: /' "$work/stderr" >&2; exit 1; }
@@ -35,4 +40,14 @@ end_scene_with_a_key() {
   wait "$scene_pid" || status=$?
   scene_pid=''
   [ "$status" -eq 0 ] || fail "exit status $status after a key"
+}
+
+# Waits, generously for a loaded machine, until the scene's window is on the screen.
+wait_for_scene_window() {
+  for _ in $(seq 600); do
+    alive || return 1
+    xdotool search --onlyvisible --pid "$scene_pid" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
 }
