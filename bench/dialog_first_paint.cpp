@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         return Run(window);
     }
     if (argc != 3) return 2;
-    glimmer::IniSettingsStore store(argv[1]);
+    glimmer::IniSettingsStore store(argv[1], std::chrono::seconds(1));
     glimmer::setup window(store, argv[2]);
     return Run(window);
 }

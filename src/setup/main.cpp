@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
-    glimmer::IniSettingsStore store(glimmer::IniSettingsStore::DefaultFolder());
+    // A person is waiting on each change: wait up to a second for another writer, then say so.
+    glimmer::IniSettingsStore store(glimmer::IniSettingsStore::DefaultFolder(), std::chrono::seconds(1));
     glimmer::setup window(store, QCoreApplication::applicationDirPath().toStdString() + '/');
     window.show();
     return application.exec();

@@ -83,7 +83,7 @@ TEST(IniSettingsStore, WhatOneProcessWritesTheNextReads) {
 
 TEST(IniSettingsStore, WritingTheTextAlreadyStoredLeavesTheFileAsItIs) {
     TemporaryFolder folder;
-    IniSettingsStore store(folder.path());
+    IniSettingsStore store(folder.path(), kWait);
     store.WriteSetting("Pelmora1", "Settings", "TunePC", "07");
     const std::filesystem::path file = folder.path() / "Pelmora1.ini";
     struct stat before {};

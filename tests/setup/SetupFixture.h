@@ -49,7 +49,7 @@ public:
     }
 
     TemporaryFolder folder;
-    IniSettingsStore store{folder.path()};
+    IniSettingsStore store{folder.path(), std::chrono::seconds(1)};
     RecordingStore recorder{store};
     std::unique_ptr<setup> dialog;
 };
