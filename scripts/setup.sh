@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev
   xvfb xdotool x11-utils imagemagick
   fonts-urw-base35  # scalable core fonts, so that Xvfb can draw message boxes
-  xscreensaver xsecurelock dpkg-dev
+  xserver-xephyr xscreensaver xsecurelock dpkg-dev
 )
 
 missing=()
