@@ -54,6 +54,19 @@ both_monitors_show_the_aquarium() {
     fail "a monitor shows no aquarium (deviations $left and $right)"
 }
 
+# The screen shows the aquarium. Saves it as NAME.
+screen_shows_the_aquarium() {
+  local spread=0
+  for _ in $(seq 20); do
+    import -window root "$work/screen.png"
+    spread=$(identify -format '%[fx:standard_deviation]' "$work/screen.png")
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' && break
+    sleep 1
+  done
+  mkdir -p "$shots" && cp "$work/screen.png" "$shots/$1.png"
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the screen shows no aquarium (deviation $spread)"
+}
+
 # One of the savers plays the sound: one process holds the sound output open, and it grows.
 one_sound_plays() {
   local holders=0 pid
