@@ -51,9 +51,8 @@ bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, con
     pictures_.SetTargetFormat(format);
 
     SDL_DisplayMode mode{};
-    const int rate = SDL_GetWindowDisplayMode(screens_.front().window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
-                                                                                            : kAssumedRefreshRate;
-    refreshPeriod_ = Clock::Duration(1'000'000 / rate);
+    const bool rateKnown = SDL_GetWindowDisplayMode(screens_.front().window, &mode) == 0 && mode.refresh_rate > 0;
+    refreshPeriod_ = Clock::Duration(1'000'000 / (rateKnown ? mode.refresh_rate : kAssumedRefreshRate));
     return true;
 }
 
