@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# cmake --install into a temporary prefix puts the program, its installation folder and the
-# desktop files there, each desktop entry naming the installed program; the installed
-# Pelmora1 /s then finds its pictures without any environment variable.
+# cmake --install into a temporary prefix puts the program, its installation folder (pictures,
+# sound, Help and its topics) and the desktop files there, each desktop entry naming the
+# installed program; the installed Pelmora1 /s then finds its pictures, and the installed Help its
+# topics, without any environment variable.
 #   install.sh <path of Pelmora1> <installation folder>   (GLIMMERDEEP_BUILD_DIR: the build tree)
 set -euo pipefail
 program=$1
@@ -13,12 +14,15 @@ source "$(dirname "$0")/lib/session.sh"
 prefix="$work/prefix"
 cmake --install "$GLIMMERDEEP_BUILD_DIR" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
 for file in bin/Pelmora1 lib/glimmerdeep/water.bmp lib/glimmerdeep/1Angel1.bmp lib/glimmerdeep/bubbles1.wav \
+  lib/glimmerdeep/Help lib/glimmerdeep/Install.rtf \
   share/applications/glimmerdeep-settings.desktop share/applications/screensavers/glimmerdeep.desktop \
   share/xscreensaver/config/Pelmora1.xml share/icons/hicolor/128x128/apps/glimmerdeep.png; do
   [ -s "$prefix/$file" ] || fail "cmake --install left out $file"
 done
 [ "$(find "$prefix/lib/glimmerdeep" -name "*.bmp" | wc -l)" -ge 100 ] || fail "fewer than the 100 pictures of the scene"
 [ -x "$prefix/bin/Pelmora1" ] || fail "the installed program cannot be run"
+(cd "$work" && "$prefix/lib/glimmerdeep/Help" --text Install.rtf >"$work/topic.txt") || fail "the installed Help cannot read its topics"
+[ -s "$work/topic.txt" ] || fail "the installed Help shows an empty topic"
 grep -qx "Exec=$prefix/bin/Pelmora1 /c" "$prefix/share/applications/glimmerdeep-settings.desktop" ||
   fail "the settings entry does not start the installed program's dialog"
 grep -qx "Exec=$prefix/bin/Pelmora1 --root" "$prefix/share/applications/screensavers/glimmerdeep.desktop" ||
