@@ -2,13 +2,16 @@
 # side by side, hosts run as an ordinary user (XScreenSaver starts no saver as root), and the
 # checks of what the savers show and play.
 
-# Starts Xephyr with two Xinerama heads of 640 x 480 inside the Xvfb display and points DISPLAY at it.
+# Starts Xephyr with two Xinerama heads of 640 x 480 inside the Xvfb display and points DISPLAY at
+# it; the server picks a free display number itself. Ended with the session.
 start_two_monitors() {
-  local nested=$((${DISPLAY#:} + 1))
-  while [ -e "/tmp/.X$nested-lock" ] || [ -e "/tmp/.X11-unix/X$nested" ]; do nested=$((nested + 1)); done
-  Xephyr ":$nested" -screen 640x480 -screen 640x480 +xinerama -nolisten tcp >"$work/xephyr.log" 2>&1 &
+  Xephyr -displayfd 3 -screen 640x480 -screen 640x480 +xinerama -nolisten tcp 3>"$work/nested" \
+    >"$work/xephyr.log" 2>&1 &
   xephyr_pid=$!
-  export DISPLAY=":$nested"
+  trap 'kill "$xephyr_pid" 2>/dev/null; cleanup' EXIT
+  for _ in $(seq 50); do [ -s "$work/nested" ] && break; sleep 0.1; done
+  [ -s "$work/nested" ] || fail "Xephyr did not start"
+  export DISPLAY=":$(cat "$work/nested")"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   xdpyinfo -ext XINERAMA 2>/dev/null | grep -q 'head #1: 640x480 @ 640,0' || fail "Xephyr has not two heads"
 }
