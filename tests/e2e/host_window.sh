@@ -11,8 +11,7 @@ export GLIMMERDEEP_HOME=$2
 
 source "$(dirname "$0")/lib/session.sh"
 start_xvfb
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=disk
-mkdir -p "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk
 
 # The test window, driven through a co-process: open_host WIDTH HEIGHT sets $host_id.
 open_host() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +25,7 @@ std::string FileText(const std::filesystem::path& file) {
 
 TEST(HostedSettingsStore, TheFirstRunValuesAreReadBackButLeaveTheUsersFileAsItWas) {
     TemporaryFolder folder;
-    IniSettingsStore user(folder.path());
+    IniSettingsStore user(folder.path(), std::chrono::milliseconds(100));
     user.WriteSetting("Pelmora1", "Settings", "Message", "Hello");
     const std::string before = FileText(user.FileOf("Pelmora1"));
 
@@ -38,7 +39,7 @@ TEST(HostedSettingsStore, TheFirstRunValuesAreReadBackButLeaveTheUsersFileAsItWa
 
 TEST(HostedSettingsStore, ANoticeSeenIsWrittenAndTheFirstRunValuesDoNotHideIt) {
     TemporaryFolder folder;
-    IniSettingsStore user(folder.path());
+    IniSettingsStore user(folder.path(), std::chrono::milliseconds(100));
     HostedSettingsStore first(user);
     first.WriteSetting("Pelmora1", "Artifact", "TuneSS", "0");
     EXPECT_FALSE(std::filesystem::exists(user.FileOf("Pelmora1")));

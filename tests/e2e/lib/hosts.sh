@@ -26,10 +26,8 @@ as_user() {
   fi
 }
 
-# A runtime folder of the user's own, as a desktop session has: the savers' sound lock lives there.
+# The session's runtime folder made the ordinary user's: the savers' sound lock lives there.
 make_runtime_dir() {
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
   if [ "$(id -u)" -eq 0 ]; then chown 65534:65534 "$XDG_RUNTIME_DIR"; fi
 }
 
