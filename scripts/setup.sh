@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcairo2-dev libfontconfig-dev libx11-dev
+  libcairo2-dev libfontconfig-dev libx11-dev libxinerama-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
   xvfb xdotool x11-utils imagemagick
   fonts-urw-base35  # scalable core fonts, so that Xvfb can draw message boxes
+  xserver-xephyr xscreensaver xsecurelock dpkg-dev
 )
 
 missing=()

@@ -1,30 +1,39 @@
 // Pelmora1: the Glimmerdeep screen saver.
 #include <clocale>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/linux/InstalledProgram.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "scene/sdl/FullScreenScene.h"
 #include "shell/EntryProcedure.h"
+#include "shell/HostRequest.h"
 #include "shell/x11/PreviewWindow.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: Pelmora1 [/s | /p WINDOW | /c | /a]\n"
+    "Usage: Pelmora1 [/s | /p WINDOW | /c | /a | --window-id WINDOW | --root]\n"
     "Glimmerdeep, an animated aquarium screen saver.\n"
     "\n"
     "  /s          run the aquarium full screen (also with no argument)\n"
     "  /p WINDOW   draw the still preview into the X11 window WINDOW\n"
     "  /c          open the settings dialog\n"
     "  /a          explain how the screen-lock password is changed\n"
+    "  --window-id WINDOW, -window-id WINDOW\n"
+    "              run the aquarium inside the X11 window WINDOW (decimal or 0x hexadecimal)\n"
+    "  --root, -root, or no argument with XSCREENSAVER_WINDOW set\n"
+    "              run the aquarium inside the window XSCREENSAVER_WINDOW names, as\n"
+    "              XScreenSaver, xsecurelock and MATE's screen saver start it\n"
     "  --help      show this text\n"
     "  --version   show the version\n"
     "\n"
     "Any key other than S (sound on) and Q (sound off), a mouse button, or moving the\n"
-    "mouse ends the aquarium. Settings are kept in ${XDG_CONFIG_HOME:-~/.config}/glimmerdeep/.\n";
+    "mouse ends the aquarium; inside a host's window the host decides, and SIGTERM ends it.\n"
+    "Settings are kept in ${XDG_CONFIG_HOME:-~/.config}/glimmerdeep/.\n";
 
 }  // namespace
 
@@ -32,6 +41,7 @@ int main(int argc, char** argv) {
     // Weekday and month names and the time of day follow the user's locale.
     std::setlocale(LC_ALL, "");
     std::string commandLine;
+    std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
@@ -43,9 +53,16 @@ int main(int argc, char** argv) {
             return 0;
         }
         commandLine += (i > 1 ? " " : "") + std::string(argument);
+        arguments.emplace_back(argument);
     }
 
     glimmer::LinuxPlatform platform;
+    const glimmer::HostRequest host = glimmer::ReadHostRequest(arguments, std::getenv("XSCREENSAVER_WINDOW"));
+    if (host.kind == glimmer::HostRequest::Kind::Refused) {
+        std::cerr << "Pelmora1: " << host.refusal << '\n';
+        return 2;
+    }
+    if (host.kind == glimmer::HostRequest::Kind::Window) return glimmer::RunSceneInHostWindow(platform, host.window);
     const glimmer::RunModeActions actions{
         .runScene = [&platform] { return glimmer::RunFullScreenScene(platform); },
         .showPreview = [](std::string_view commandText) { return glimmer::ShowPreview(commandText); },

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +75,26 @@ TEST(Pelmora1, ConfigureModeBecomesTheInstalledSetupProgram) {
         const Result started = RunPelmora1(arguments, home);
         EXPECT_EQ(started.status, 7) << arguments;
         EXPECT_EQ(started.output, "started as Setup with 0 arguments\n") << arguments;
+    }
+}
+
+// A host restarts a saver that ends at once, so these must be plain mistakes, each said in one line.
+TEST(Pelmora1, AHostConventionWithoutAWindowIdIsRefusedWithOneLineAndStatus2) {
+    struct Case {
+        const char* arguments;
+        const char* xscreensaverWindow;
+    };
+    for (const Case& c : {Case{"--root", nullptr}, Case{"-root", "not-a-window"}, Case{"", "12abc"},
+                          Case{"--window-id", nullptr}, Case{"-window-id 0x", nullptr}}) {
+        if (c.xscreensaverWindow)
+            setenv("XSCREENSAVER_WINDOW", c.xscreensaverWindow, 1);
+        else
+            unsetenv("XSCREENSAVER_WINDOW");
+        const Result result = RunPelmora1(c.arguments);
+        unsetenv("XSCREENSAVER_WINDOW");
+        EXPECT_EQ(result.status, 2) << c.arguments;
+        EXPECT_EQ(result.output.rfind("Pelmora1: ", 0), 0u) << c.arguments << ": " << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
     }
 }
 

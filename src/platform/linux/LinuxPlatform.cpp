@@ -74,13 +74,20 @@ int LinuxPlatform::DesktopDepth() {
     return static_cast<int>(SDL_BITSPERPIXEL(mode.format));
 }
 
+void LinuxPlatform::LeaveScreenToHost() {
+    hosted_ = true;
+    // SDL would otherwise keep the display from blanking as soon as its video starts.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
 int LinuxPlatform::ShowCursor(bool show) {
     cursorCount_ += show ? 1 : -1;
-    if (VideoReady()) SDL_ShowCursor(cursorCount_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    if (!hosted_ && VideoReady()) SDL_ShowCursor(cursorCount_ >= 0 ? SDL_ENABLE : SDL_DISABLE);
     return cursorCount_;
 }
 
 void LinuxPlatform::KeepDisplayAwake(bool keepAwake) {
+    if (hosted_) return;
     // SDL keeps the display awake as soon as its video starts unless told otherwise first.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, keepAwake ? "0" : "1");
     if (!videoStarted_) return;
@@ -94,7 +101,8 @@ bool LinuxPlatform::ShowMessage(const std::string& title, const std::string& tex
     const Uint32 flags = critical ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     // The box is as wide as its longest line: long lines would run off a small screen.
     const std::string lines = WrapMessageText(text);
-    if (VideoReady() && SDL_ShowSimpleMessageBox(flags, title.c_str(), lines.c_str(), nullptr) == 0) return true;
+    if (!hosted_ && VideoReady() && SDL_ShowSimpleMessageBox(flags, title.c_str(), lines.c_str(), nullptr) == 0)
+        return true;
     std::cerr << title << ": " << text << '\n';
     return false;
 }

@@ -10,6 +10,9 @@ namespace glimmer {
 class LinuxPlatform final : public Platform {
 public:
     LinuxPlatform();
+    // Inside a screen-saver host's window the host owns the screen: display power, the
+    // cursor, and any window of messages (which then go to standard error).
+    void LeaveScreenToHost();
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
     ~LinuxPlatform() override;
@@ -35,6 +38,7 @@ private:
     bool videoFailed_ = false;
     int cursorCount_ = 0;
     bool screenSaverRunning_ = false;
+    bool hosted_ = false;
 };
 
 }  // namespace glimmer

@@ -1,31 +1,41 @@
 #include "scene/sdl/FullScreenScene.h"
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/EventLoop.h"
 #include "platform/RandomSource.h"
 #include "platform/linux/InstallFolder.h"
+#include "platform/linux/InstanceLock.h"
 #include "platform/linux/SystemClock.h"
 #include "scene/Form1.h"
 #include "scene/sdl/SdlDrawingControl.h"
+#include "settings/HostedSettingsStore.h"
 #include "settings/IniSettingsStore.h"
 #include "shell/Module1.h"
+#include "sound/SilentSoundControl.h"
 #include "sound/sdl/OpenSoundControl.h"
 
 namespace glimmer {
 
-int RunFullScreenScene(Platform& platform) {
+namespace {
+
+// The scene waits a tenth of a second at most for another program's write to end.
+constexpr std::chrono::milliseconds kSceneStoreWait(100);
+
+// Loads the scene and runs it until it ends, then ends the process with its exit status.
+// Returns the exit status only when the scene could not start.
+int RunScene(Platform& platform, SettingsStore& store, SoundControl& sound, std::unique_ptr<SceneWindows> windows) {
     SystemClock clock;
     XorshiftRandom random;
     EventLoop loop(clock);
-    // The scene waits a tenth of a second at most for another program's write to end.
-    IniSettingsStore store(IniSettingsStore::DefaultFolder(), std::chrono::milliseconds(100));
     Module1 shell(platform);
     shell.ScreenRect = platform.DesktopSize();
-    SdlDrawingControl drawing(clock);
-    const std::unique_ptr<SoundControl> sound = OpenSoundControl();
+    SdlDrawingControl drawing(clock, std::move(windows));
 
     const std::string installFolder = FindInstallFolder();
     if (installFolder.empty()) {
@@ -36,7 +46,7 @@ int RunFullScreenScene(Platform& platform) {
         drawing.SetPictureFolderMissing();
     }
 
-    Form1 form({drawing, *sound, store, platform, clock, random, loop, shell, installFolder});
+    Form1 form({drawing, sound, store, platform, clock, random, loop, shell, installFolder});
     form.Form_Load();
     if (loop.Quitting()) return form.ExitCode;
     if (!drawing.DisplayOpen()) {
@@ -54,6 +64,49 @@ int RunFullScreenScene(Platform& platform) {
     std::cout.flush();
     std::cerr.flush();
     std::_Exit(form.ExitCode);
+}
+
+// A host stops its saver with SIGTERM and starts a saver that ended by itself again at once.
+void WaitForTermination() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+}  // namespace
+
+int RunFullScreenScene(Platform& platform) {
+    IniSettingsStore store(IniSettingsStore::DefaultFolder(), kSceneStoreWait);
+    const std::unique_ptr<SoundControl> sound = OpenSoundControl();
+    return RunScene(platform, store, *sound, MonitorWindows());
+}
+
+int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window) {
+    platform.LeaveScreenToHost();
+    switch (LookForHostWindow(window)) {
+        case HostWindowLookup::Found: break;
+        case HostWindowLookup::NoSuchWindow:
+            std::cerr << "Pelmora1: 0x" << std::hex << window << " names no window on this display\n";
+            return 2;
+        case HostWindowLookup::NoDisplay:
+            std::cerr << "Pelmora1: no display to draw the host's window on; waiting to be stopped\n";
+            WaitForTermination();
+            return 0;
+    }
+
+    IniSettingsStore userStore(IniSettingsStore::DefaultFolder(), kSceneStoreWait);
+    HostedSettingsStore store(userStore);
+    // A host runs one saver per monitor: the first of them plays the sound.
+    InstanceLock soundPlayers(InstanceLock::DefaultFolder(), "sound");
+    const std::unique_ptr<SoundControl> sound =
+        soundPlayers.OthersRunning() ? std::make_unique<SilentSoundControl>() : OpenSoundControl();
+    RunScene(platform, store, *sound, HostWindowOf(window));
+    WaitForTermination();
+    return 0;
 }
 
 }  // namespace glimmer

@@ -1,12 +1,19 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/linux/LinuxPlatform.h"
 
 namespace glimmer {
 
-// Runs the aquarium full screen on the real display, sound, store and clock until input or a
-// termination signal ends it, then ends the process with its exit status. Returns the exit
-// status only when the scene could not start.
+// Runs the aquarium full screen on every monitor, with the real display, sound, store and
+// clock, until input or a termination signal ends it, then ends the process with its exit
+// status. Returns the exit status only when the scene could not start.
 int RunFullScreenScene(Platform& platform);
+
+// Runs the aquarium in the window `window` of a screen-saver host (XScreenSaver, xsecurelock)
+// until SIGTERM or SIGINT, or until the window goes away; it never ends by itself, since a host
+// would start it again at once. The user's settings are read, and only the first-run notice
+// flags written; the sound plays from the first of several such processes. Ends the process;
+// returns the exit status only when the window names no window.
+int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window);
 
 }  // namespace glimmer

@@ -8,19 +8,27 @@ namespace {
 constexpr int kAssumedRefreshRate = 60;  // when the display does not say
 }
 
-SdlDrawingControl::SdlDrawingControl(const Clock& clock) : clock_(clock), pictures_(SDL_PIXELFORMAT_RGB888) {}
+SdlDrawingControl::SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneWindows> windows)
+    : clock_(clock), windows_(std::move(windows)), pictures_(SDL_PIXELFORMAT_RGB888) {}
 
 SdlDrawingControl::~SdlDrawingControl() {
     CloseDisplay();
+    windows_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlDrawingControl::CloseDisplay() {
-    presenter_.reset();
+    screens_.clear();
     SDL_FreeSurface(back_);
     back_ = nullptr;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
+}
+
+bool SdlDrawingControl::OpenScreens() {
+    screens_.clear();
+    for (SDL_Window* window : windows_->Open())
+        if (std::unique_ptr<Presenter> presenter = OpenPresenter(*window))
+            screens_.push_back({window, std::move(presenter)});
+    return !screens_.empty();
 }
 
 bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, const std::string&) {
@@ -31,18 +39,9 @@ bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, con
         return false;
     }
 
-    // The scene stays on screen when another window takes the focus; input decides when it ends.
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    // The window starts as large as the screen, so that it covers it also where no window
-    // manager is there to make it full screen.
-    SDL_Rect screen{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height};
-    SDL_GetDisplayBounds(0, &screen);
-    window_ = SDL_CreateWindow("Glimmerdeep", screen.x, screen.y, screen.w, screen.h,
-                               SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
-    if (window_) presenter_ = OpenPresenter(*window_);
     // 16 bits are composed as 16 bits; every deeper display gets 8 bits a channel.
     const Uint32 format = bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
-    if (presenter_) back_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format);
+    if (OpenScreens()) back_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format);
     if (!back_) {
         displayFailure_ = SDL_GetError();
         CloseDisplay();
@@ -52,9 +51,8 @@ bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, con
     pictures_.SetTargetFormat(format);
 
     SDL_DisplayMode mode{};
-    const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
-                                                                                            : kAssumedRefreshRate;
-    refreshPeriod_ = Clock::Duration(1'000'000 / rate);
+    const bool rateKnown = SDL_GetWindowDisplayMode(screens_.front().window, &mode) == 0 && mode.refresh_rate > 0;
+    refreshPeriod_ = Clock::Duration(1'000'000 / (rateKnown ? mode.refresh_rate : kAssumedRefreshRate));
     return true;
 }
 

@@ -11,16 +11,18 @@
 #include "scene/DrawingControl.h"
 #include "scene/sdl/PictureCache.h"
 #include "scene/sdl/Presenter.h"
+#include "scene/sdl/SceneWindows.h"
 #include "scene/sdl/TextCache.h"
 
 namespace glimmer {
 
-// The drawing control on SDL2: a window over the whole screen, the scene composed on the
-// CPU into one back surface of the logical size, and each flipped picture shown at most
-// once per display refresh, scaled to fit. Frame delays are milliseconds of the clock.
+// The drawing control on SDL2: the scene composed on the CPU into one back surface of the
+// logical size, and each flipped picture shown at most once per display refresh, scaled to
+// fit each of its windows (one over each monitor, or a host's window). Frame delays are
+// milliseconds of the clock.
 class SdlDrawingControl final : public DrawingControl {
 public:
-    explicit SdlDrawingControl(const Clock& clock);
+    explicit SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneWindows> windows = MonitorWindows());
     ~SdlDrawingControl() override;
     SdlDrawingControl(const SdlDrawingControl&) = delete;
     SdlDrawingControl& operator=(const SdlDrawingControl&) = delete;
@@ -47,7 +49,8 @@ public:
 
     // Runs the scene until the loop quits: input, the frame events and timer ticks that
     // came due, and the flipped picture, waking at most once per display refresh. SIGTERM
-    // or SIGINT ends the scene at the next wake, as closing its window does.
+    // or SIGINT ends the scene at the next wake, as closing its window does, and so do the
+    // windows going away (a host's window destroyed).
     void Run(EventLoop& loop);
     // One wake of Run. Returns when the next one is due.
     Clock::Duration RunOnce(EventLoop& loop);
@@ -78,6 +81,10 @@ private:
     SpriteState* Find(Sprite sprite);
     const SpriteState* Find(Sprite sprite) const;
     void CloseDisplay();
+    // Shows the scene in the windows afresh; false when none could be made.
+    bool OpenScreens();
+    // Follows the windows: a new size is shown at once, windows gone end the loop.
+    void FollowWindows(EventLoop& loop);
     void DispatchEvents(EventLoop& loop);
     // The window was closed or the program asked to end: the scene ends as by a key.
     void EndAsClosed(EventLoop& loop);
@@ -86,9 +93,13 @@ private:
 
     const Clock& clock_;
     bool videoStarted_ = false;
-    SDL_Window* window_ = nullptr;
+    struct Screen {
+        SDL_Window* window;
+        std::unique_ptr<Presenter> presenter;
+    };
+    std::unique_ptr<SceneWindows> windows_;
+    std::vector<Screen> screens_;
     SDL_Surface* back_ = nullptr;
-    std::unique_ptr<Presenter> presenter_;
     Clock::Duration refreshPeriod_{};
     std::string displayFailure_;
     PictureCache pictures_;

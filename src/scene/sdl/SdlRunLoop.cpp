@@ -29,10 +29,11 @@ void SdlDrawingControl::Run(EventLoop& loop) {
 Clock::Duration SdlDrawingControl::RunOnce(EventLoop& loop) {
     const Clock::Duration woke = clock_.Now();
     DispatchEvents(loop);
+    if (!loop.Quitting()) FollowWindows(loop);
     if (!loop.Quitting()) loop.RunDue();
     // Flips since the last wake are merged into one picture.
-    if (flipped_ && presenter_ && !loop.Quitting()) {
-        presenter_->Present(*back_);
+    if (flipped_ && !screens_.empty() && !loop.Quitting()) {
+        for (Screen& screen : screens_) screen.presenter->Present(*back_);
         ++framesPresented_;
         flipped_ = drawnSinceShown_ = false;
     }
@@ -84,6 +85,23 @@ void SdlDrawingControl::EndAsClosed(EventLoop& loop) {
         handler_->KeyPressed(SceneKeyCode(kWindowClosedKey));
     else
         loop.Quit();
+}
+
+void SdlDrawingControl::FollowWindows(EventLoop& loop) {
+    switch (windows_->Check()) {
+        case SceneWindows::Change::Same: return;
+        case SceneWindows::Change::Resized:
+            // The scene goes on; only the windows' pictures are made again at their new size.
+            if (OpenScreens()) {
+                flipped_ = drawnSinceShown_ = back_ != nullptr;
+                return;
+            }
+            break;
+        case SceneWindows::Change::Gone: break;
+    }
+    // Nobody can see the scene any more: it ends as when its window is closed.
+    EndAsClosed(loop);
+    loop.Quit();
 }
 
 bool SdlDrawingControl::PointerMoved(int x, int y) {

@@ -1,0 +1,139 @@
+#include "scene/sdl/SceneWindows.h"
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <string_view>
+
+#include "platform/linux/HostWindow.h"
+#include "platform/linux/Monitors.h"
+
+namespace glimmer {
+
+namespace {
+
+class WindowsOverMonitors final : public SceneWindows {
+public:
+    ~WindowsOverMonitors() override { Close(); }
+
+    std::vector<SDL_Window*> Open() override {
+        Close();
+        // The scene stays on screen when another window takes the focus; input decides when it ends.
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        for (const MonitorArea& monitor : Monitors()) {
+            // The window starts as large as its monitor, so that it covers it also where no
+            // window manager is there to make it full screen.
+            const Uint32 fullScreen = SdlKnows(monitor) ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+            if (SDL_Window* window = SDL_CreateWindow("Glimmerdeep", monitor.x, monitor.y, monitor.width,
+                                                      monitor.height, fullScreen | SDL_WINDOW_BORDERLESS))
+                windows_.push_back(window);
+        }
+        return windows_;
+    }
+
+    Change Check() override { return Change::Same; }
+
+private:
+    // The X server's monitors (SDL lists only RandR outputs, and misses Xinerama heads and
+    // monitors set up on one output); else SDL's first display.
+    static std::vector<MonitorArea> Monitors() {
+        std::vector<MonitorArea> monitors;
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") monitors = DesktopMonitors();
+        if (monitors.empty()) {
+            SDL_Rect bounds{0, 0, 800, 600};
+            SDL_GetDisplayBounds(0, &bounds);
+            monitors.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+        return monitors;
+    }
+
+    static bool SdlKnows(const MonitorArea& monitor) {
+        for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(display, &bounds) == 0 &&
+                MonitorArea{bounds.x, bounds.y, bounds.w, bounds.h} == monitor)
+                return true;
+        }
+        return false;
+    }
+
+    void Close() {
+        for (SDL_Window* window : windows_) SDL_DestroyWindow(window);
+        windows_.clear();
+    }
+
+    std::vector<SDL_Window*> windows_;
+};
+
+// Errors about the host's window after it went away (a picture sent just before) are expected;
+// Xlib's default handler would end the program on them. Any other error goes on as before.
+XErrorHandler errorsBeforeHosting = nullptr;
+int IgnoreVanishedWindow(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+    return errorsBeforeHosting ? errorsBeforeHosting(display, error) : 0;
+}
+
+class HostsWindow final : public SceneWindows {
+public:
+    explicit HostsWindow(unsigned long id) : id_(id), display_(XOpenDisplay(nullptr)) {}
+    ~HostsWindow() override {
+        Close();
+        if (display_) XCloseDisplay(display_);
+    }
+
+    std::vector<SDL_Window*> Open() override {
+        Close();
+        const std::optional<HostWindow> host = display_ ? FindHostWindow(display_, id_) : std::nullopt;
+        if (!host) {
+            SDL_SetError("the host's window 0x%lx is gone", id_);
+            return {};
+        }
+        width_ = host->width;
+        height_ = host->height;
+        // SDL takes a window it did not make as it is: it selects none of its input, and
+        // destroying the SDL window leaves the host's window alone.
+        window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(id_));
+        if (!window_) return {};
+        if (!errorsBeforeHosting) errorsBeforeHosting = XSetErrorHandler(IgnoreVanishedWindow);
+        return {window_};
+    }
+
+    Change Check() override {
+        // Asked of the server a few times a second: soon enough to follow a resize.
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextCheck_) return Change::Same;
+        nextCheck_ = now + std::chrono::milliseconds(100);
+        const std::optional<HostWindow> host = FindHostWindow(display_, id_);
+        if (!host) return Change::Gone;
+        return host->width == width_ && host->height == height_ ? Change::Same : Change::Resized;
+    }
+
+private:
+    void Close() {
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+
+    unsigned long id_;
+    Display* display_;
+    SDL_Window* window_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::chrono::steady_clock::time_point nextCheck_{};
+};
+
+}  // namespace
+
+std::unique_ptr<SceneWindows> MonitorWindows() { return std::make_unique<WindowsOverMonitors>(); }
+
+std::unique_ptr<SceneWindows> HostWindowOf(unsigned long id) { return std::make_unique<HostsWindow>(id); }
+
+HostWindowLookup LookForHostWindow(unsigned long id) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return HostWindowLookup::NoDisplay;
+    const bool found = FindHostWindow(display, id).has_value();
+    XCloseDisplay(display);
+    return found ? HostWindowLookup::Found : HostWindowLookup::NoSuchWindow;
+}
+
+}  // namespace glimmer

@@ -1,0 +1,46 @@
+#include "settings/HostedSettingsStore.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "settings/Conversions.h"
+#include "settings/SettingKeys.h"
+
+namespace glimmer {
+
+namespace {
+
+bool IsNoticeFlag(std::string_view section, std::string_view key) {
+    return SameName(section, "Artifact") && (SameName(key, "TuneSS") || SameName(key, "RunMon"));
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+}  // namespace
+
+HostedSettingsStore::Name HostedSettingsStore::NameOf(std::string_view application, std::string_view section,
+                                                      std::string_view key) {
+    return {Lower(application), Lower(section), Lower(key)};
+}
+
+std::string HostedSettingsStore::ReadSetting(std::string_view application, std::string_view section,
+                                             std::string_view key, std::string_view fallback) const {
+    const auto kept = kept_.find(NameOf(application, section, key));
+    if (kept != kept_.end()) return kept->second;
+    return stored_.ReadSetting(application, section, key, fallback);
+}
+
+void HostedSettingsStore::WriteSetting(std::string_view application, std::string_view section,
+                                       std::string_view key, std::string_view value) {
+    if (IsNoticeFlag(section, key)) {
+        if (ToFlag(value).value_or(false)) stored_.WriteSetting(application, section, key, value);
+        return;
+    }
+    kept_[NameOf(application, section, key)] = std::string(value);
+}
+
+}  // namespace glimmer

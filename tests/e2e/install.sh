@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# cmake --install into a temporary prefix puts the program, its installation folder (pictures,
+# sound, Help and its topics) and the desktop files there, each desktop entry naming the
+# installed program; the installed Pelmora1 /s then finds its pictures, and the installed Help its
+# topics, without any environment variable.
+#   install.sh <path of Pelmora1> <installation folder>   (GLIMMERDEEP_BUILD_DIR: the build tree)
+set -euo pipefail
+program=$1
+: "${GLIMMERDEEP_BUILD_DIR:?the build tree}"
+unset GLIMMERDEEP_HOME
+
+source "$(dirname "$0")/lib/session.sh"
+
+prefix="$work/prefix"
+cmake --install "$GLIMMERDEEP_BUILD_DIR" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
+for file in bin/Pelmora1 lib/glimmerdeep/water.bmp lib/glimmerdeep/1Angel1.bmp lib/glimmerdeep/bubbles1.wav \
+  lib/glimmerdeep/Help lib/glimmerdeep/Install.rtf \
+  share/applications/glimmerdeep-settings.desktop share/applications/screensavers/glimmerdeep.desktop \
+  share/xscreensaver/config/Pelmora1.xml share/icons/hicolor/128x128/apps/glimmerdeep.png; do
+  [ -s "$prefix/$file" ] || fail "cmake --install left out $file"
+done
+[ "$(find "$prefix/lib/glimmerdeep" -name "*.bmp" | wc -l)" -ge 100 ] || fail "fewer than the 100 pictures of the scene"
+[ -x "$prefix/bin/Pelmora1" ] || fail "the installed program cannot be run"
+(cd "$work" && "$prefix/lib/glimmerdeep/Help" --text Install.rtf >"$work/topic.txt") || fail "the installed Help cannot read its topics"
+[ -s "$work/topic.txt" ] || fail "the installed Help shows an empty topic"
+grep -qx "Exec=$prefix/bin/Pelmora1 /c" "$prefix/share/applications/glimmerdeep-settings.desktop" ||
+  fail "the settings entry does not start the installed program's dialog"
+grep -qx "Exec=$prefix/bin/Pelmora1 --root" "$prefix/share/applications/screensavers/glimmerdeep.desktop" ||
+  fail "the screen-saver entry does not start the installed program"
+grep -q '<command arg="--root"/>' "$prefix/share/xscreensaver/config/Pelmora1.xml" || fail "no --root command"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/glimmerdeep-settings.desktop" || fail "invalid settings entry"
+fi
+
+start_xvfb
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+"$prefix/bin/Pelmora1" /s 2>"$work/stderr" &
+scene_pid=$!
+spread=0
+for _ in $(seq 30); do
+  sleep 1
+  alive || fail "the installed program ended by itself"
+  import -window root "$work/screen.png"
+  spread=$(identify -format '%[fx:standard_deviation]' "$work/screen.png")
+  awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' && break
+done
+awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "the screen is nearly uniform (deviation $spread)"
+grep -q 'installation folder\|\.bmp' "$work/stderr" && fail "the installed program missed its pictures"
+end_scene_with_a_key
+echo "1 passed, 0 failed"
