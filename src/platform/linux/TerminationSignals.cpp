@@ -35,4 +35,14 @@ TerminationSignals::~TerminationSignals() {
 
 bool TerminationSignals::Arrived() const { return arrived != 0; }
 
+void WaitForTerminationSignal() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
 }  // namespace glimmer

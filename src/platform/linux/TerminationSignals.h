@@ -23,4 +23,8 @@ private:
     struct sigaction previousInt_ {};
 };
 
+// Blocks until SIGTERM or SIGINT arrives: for a saver in a host's window that has nothing to
+// show, since a host starts a saver that ended by itself again at once.
+void WaitForTerminationSignal();
+
 }  // namespace glimmer

@@ -1,7 +1,5 @@
 #include "scene/sdl/FullScreenScene.h"
 
-#include <signal.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -11,6 +9,7 @@
 #include "platform/RandomSource.h"
 #include "platform/linux/InstallFolder.h"
 #include "platform/linux/InstanceLock.h"
+#include "platform/linux/TerminationSignals.h"
 #include "platform/linux/SystemClock.h"
 #include "scene/Form1.h"
 #include "scene/sdl/SdlDrawingControl.h"
@@ -66,17 +65,6 @@ int RunScene(Platform& platform, SettingsStore& store, SoundControl& sound, std:
     std::_Exit(form.ExitCode);
 }
 
-// A host stops its saver with SIGTERM and starts a saver that ended by itself again at once.
-void WaitForTermination() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    sigprocmask(SIG_BLOCK, &signals, nullptr);
-    int received = 0;
-    sigwait(&signals, &received);
-}
-
 }  // namespace
 
 int RunFullScreenScene(Platform& platform) {
@@ -94,7 +82,7 @@ int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window) {
             return 2;
         case HostWindowLookup::NoDisplay:
             std::cerr << "Pelmora1: no display to draw the host's window on; waiting to be stopped\n";
-            WaitForTermination();
+            WaitForTerminationSignal();
             return 0;
     }
 
@@ -105,7 +93,7 @@ int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window) {
     const std::unique_ptr<SoundControl> sound =
         soundPlayers.OthersRunning() ? std::make_unique<SilentSoundControl>() : OpenSoundControl();
     RunScene(platform, store, *sound, HostWindowOf(window));
-    WaitForTermination();
+    WaitForTerminationSignal();
     return 0;
 }
 
