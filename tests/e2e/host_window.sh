@@ -5,8 +5,6 @@
 # Two savers at once play one sound. A window id that names no window is refused.
 #   host_window.sh <path of Pelmora1> <installation folder>   (HOST_WINDOW: the test window tool)
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
 : "${HOST_WINDOW:?the test window tool}"
 
 source "$(dirname "$0")/lib/session.sh"
@@ -45,7 +43,7 @@ scene_pid=$!
 wait_for_drawn_size 533 400
 convert "$work/window.png" -format '%[fx:standard_deviation]' info: |
   awk '{ exit !($1 > 0.05) }' || fail "the window shows no picture"
-cp "$work/window.png" "$(dirname "$program")/e2e-screenshots/host-window.png" 2>/dev/null || true
+cp "$work/window.png" "$shots/host-window.png" 2>/dev/null || true
 
 ask_host masks
 [ "$answer" = "0x0" ] || fail "the saver selected events $answer on the host's window"

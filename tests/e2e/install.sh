@@ -5,11 +5,10 @@
 # topics, without any environment variable.
 #   install.sh <path of Pelmora1> <installation folder>   (GLIMMERDEEP_BUILD_DIR: the build tree)
 set -euo pipefail
-program=$1
 : "${GLIMMERDEEP_BUILD_DIR:?the build tree}"
-unset GLIMMERDEEP_HOME
 
 source "$(dirname "$0")/lib/session.sh"
+unset GLIMMERDEEP_HOME
 
 prefix="$work/prefix"
 cmake --install "$GLIMMERDEEP_BUILD_DIR" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"

@@ -3,10 +3,6 @@
 # aquarium on each, the same scene, with one sound.
 #   monitors.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
-shots=$(dirname "$program")/e2e-screenshots
-mkdir -p "$shots"
 
 source "$(dirname "$0")/lib/session.sh"
 source "$(dirname "$0")/lib/hosts.sh"

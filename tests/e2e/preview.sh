@@ -5,12 +5,10 @@
 # at once with a non-zero status.
 #   preview.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
-picture=$GLIMMERDEEP_HOME/preview.bmp
 background='#D4D0C8'
 
 source "$(dirname "$0")/lib/session.sh"
+picture=$GLIMMERDEEP_HOME/preview.bmp
 host_pid=''
 trap '[ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null; cleanup' EXIT
 

@@ -4,10 +4,6 @@
 # on any other key. Without a display it says why on standard error and fails.
 #   scene.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
-shots=$(dirname "$program")/e2e-screenshots
-mkdir -p "$shots"
 
 source "$(dirname "$0")/lib/session.sh"
 

@@ -4,10 +4,6 @@
 # program with status 0. A screenshot of each page goes beside the scene's.
 #   setup.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
-shots=$(dirname "$program")/e2e-screenshots
-mkdir -p "$shots"
 
 source "$(dirname "$0")/lib/session.sh"
 

@@ -3,8 +3,6 @@
 # ends at once with status 0, twenty times over.
 #   single_instance.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
 
 source "$(dirname "$0")/lib/session.sh"
 start_xvfb

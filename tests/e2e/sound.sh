@@ -4,8 +4,6 @@
 # brings it back, and another key ends the aquarium with status 0.
 #   sound.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
 
 source "$(dirname "$0")/lib/session.sh"
 

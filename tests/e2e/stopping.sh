@@ -4,8 +4,6 @@
 # SIGINT end a run within half a second.
 #   stopping.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
 
 source "$(dirname "$0")/lib/session.sh"
 start_xvfb

@@ -4,9 +4,6 @@
 # plays the sound; told to deactivate, the savers end.
 #   xscreensaver.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
-shots=$(dirname "$program")/e2e-screenshots
 command -v xscreensaver >/dev/null || { echo "xscreensaver is not installed"; exit 1; }
 
 source "$(dirname "$0")/lib/session.sh"

@@ -6,9 +6,6 @@
 # offer, so this runs on one; two monitors under a host are the XScreenSaver run's.)
 #   xsecurelock.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
-program=$1
-export GLIMMERDEEP_HOME=$2
-shots=$(dirname "$program")/e2e-screenshots
 command -v xsecurelock >/dev/null || { echo "xsecurelock is not installed"; exit 1; }
 
 source "$(dirname "$0")/lib/session.sh"

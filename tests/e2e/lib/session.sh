@@ -1,5 +1,11 @@
 # Shared by the end-to-end scripts: a work folder, clean-up of what they started, failure
 # reports with the scene's standard error, and an Xvfb display of their own.
+# Every script is called as: script.sh <path of Pelmora1> <installation folder>.
+program=$1
+export GLIMMERDEEP_HOME=$2
+# Screenshots go beside the program, for a person to look at after a run.
+shots=$(dirname "$program")/e2e-screenshots
+mkdir -p "$shots"
 work=$(mktemp -d)
 xvfb_pid='' scene_pid='' helper_pids=''
 cleanup() {
