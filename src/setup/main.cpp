@@ -1,13 +1,29 @@
 // Setup: the Glimmerdeep settings dialog, started by "Pelmora1 /c" from the installation folder.
 #include <QApplication>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
 #include "settings/IniSettingsStore.h"
 #include "setup/setup.h"
 
+namespace {
+
+// Qt ends the program with an abort when it cannot reach its display (and on its other fatal
+// errors); a person gets its reason in one line and a failing status instead.
+void EndOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        const char* display = std::getenv("DISPLAY");
+        std::cerr << "Setup: the settings dialog cannot open on display \"" << (display ? display : "")
+                  << "\": " << message.section('\n', 0, 0).toStdString() << '\n';
+        std::_Exit(1);
+    }
+    std::cerr << message.toStdString() << '\n';
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // Qt gives up with an abort when it finds no display; say so plainly instead.
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
@@ -16,6 +32,7 @@ int main(int argc, char** argv) {
         std::cerr << "Setup: no display to show the settings dialog on\n";
         return 1;
     }
+    qInstallMessageHandler(EndOnFatalMessage);
     QApplication application(argc, argv);
     // A person is waiting on each change: wait up to a second for another writer, then say so.
     glimmer::IniSettingsStore store(glimmer::IniSettingsStore::DefaultFolder(), std::chrono::seconds(1));
