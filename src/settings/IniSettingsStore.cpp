@@ -193,6 +193,13 @@ void IniSettingsStore::WriteSetting(std::string_view application, std::string_vi
     if (!fs::create_directories(folder_, error) && error)
         return Report("settings not saved: ", "cannot create " + folder_.string() + ": " + error.message());
     const fs::path path = FileOf(application);
+    // The settings dialog writes back every value it shows: the text already stored costs
+    // nothing, not even a wait for the lock. The file is only ever replaced whole, so reading it
+    // without the lock sees one complete version.
+    std::string unlockedFailure;
+    if (const auto stored = ReadWholeFile(path, unlockedFailure);
+        stored && IniDocument::Parse(*stored).Value(section, key) == value)
+        return;
     // The lock lives in a file of its own: the settings file itself is replaced by every write.
     const std::string lockPath = path.string() + ".lock";
     FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
@@ -213,7 +220,6 @@ void IniSettingsStore::WriteSetting(std::string_view application, std::string_vi
     if (!target) return Report("settings not saved: ", failure);
     RemoveStaleTemporaries(*target);
     IniDocument document = IniDocument::Parse(*text);
-    // The settings dialog writes back every value it shows: the text already stored costs nothing.
     if (document.Value(section, key) == value) return;
     document.SetValue(section, key, value);
     if (const auto replaceFailure = ReplaceFile(*target, document.Text()))

@@ -233,6 +233,8 @@ TEST(IniSettingsStore, AWriteGivesUpOnALockHeldByAnotherProcessAndLeavesTheFileA
     char c;
     ASSERT_EQ(read(held[0], &c, 1), 1);
 
+    // The text already stored needs no lock, so the dialog opening under a held lock never waits.
+    EXPECT_EQ(StandardErrorOf([&] { store.WriteSetting("Pelmora1", "settings", "message", "kept"); }), "");
     const std::string said = StandardErrorOf([&] {
         store.WriteSetting("Pelmora1", "Settings", "Message", "lost");
         store.WriteSetting("Pelmora1", "Settings", "Sound", "0");
