@@ -6,10 +6,16 @@ namespace glimmer {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> InstallFolderCandidates() {
+fs::path ExecutablePath() {
     std::error_code error;
-    const fs::path executableFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    if (error) return {};
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : executable;
+}
+
+std::vector<fs::path> InstallFolderCandidates() {
+    const fs::path executable = ExecutablePath();
+    if (executable.empty()) return {};
+    const fs::path executableFolder = executable.parent_path();
     return {executableFolder / "glimmerdeep", (executableFolder / "../lib/glimmerdeep").lexically_normal()};
 }
 

@@ -11,6 +11,9 @@ namespace glimmer {
 // tree) or in ../lib beside it (an installed prefix). Empty when none is found.
 std::string FindInstallFolder();
 
+// The running program's own file (from /proc/self/exe); empty when the system cannot say.
+std::filesystem::path ExecutablePath();
+
 // Where FindInstallFolder looks when $GLIMMERDEEP_HOME is not set, in that order.
 std::vector<std::filesystem::path> InstallFolderCandidates();
 

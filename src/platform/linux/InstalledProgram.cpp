@@ -13,13 +13,13 @@ namespace glimmer {
 int ExecInstalledProgram(const std::string& name) {
     const std::string folder = FindInstallFolder();
     if (folder.empty()) {
-        std::cerr << "glimmerdeep: cannot start " << name << ": no installation folder (set GLIMMERDEEP_HOME)\n";
+        std::cerr << "Pelmora1: cannot start " << name << ": no installation folder (set GLIMMERDEEP_HOME)\n";
         return 1;
     }
     const std::string path = folder + name;
     char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
     ::execv(path.c_str(), arguments);
-    std::cerr << "glimmerdeep: cannot start " << path << ": " << std::strerror(errno) << '\n';
+    std::cerr << "Pelmora1: cannot start " << path << ": " << std::strerror(errno) << '\n';
     return 1;
 }
 

@@ -9,11 +9,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "platform/MessageText.h"
+#include "platform/linux/InstallFolder.h"
 #include "platform/linux/VideoStart.h"
 
 extern char** environ;
@@ -25,8 +25,7 @@ namespace {
 // One lock per executable, as "another instance" means another process of this same file:
 // a second build or installation of the program is a program of its own.
 std::string InstanceName() {
-    std::error_code error;
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    const std::string self = ExecutablePath().string();
     std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a: stable from one run to the next
     for (unsigned char c : self) hash = (hash ^ c) * 1099511628211ULL;
     char name[32];
