@@ -52,21 +52,17 @@ void Form1::OpenDirectDrawSession() {
     // Unless 16 bits are forced, the desktop's depth is the one of the last listed mode that
     // matches the desktop's size and depth.
     const TrustedDepth* trusted = nullptr;
-    if (Force16Mode == 0) {
+    if (settings_.force16Bits == 0) {
         Platform& platform = services_.platform;
         const int desktopDepth = platform.DesktopDepth();
         const ScreenSize desktop = platform.DesktopSize();
-        DisplayModes = platform.DisplayModes();
-        for (DisplayModeIndex = 0; DisplayModeIndex < static_cast<std::int32_t>(DisplayModes.size());
-             ++DisplayModeIndex) {
-            const DisplayMode& mode = DisplayModes[static_cast<std::size_t>(DisplayModeIndex)];
-            List1.push_back(ModeEntry(mode));
+        std::string chosen;
+        for (const DisplayMode& mode : platform.DisplayModes()) {
+            listedModes_.push_back(ModeEntry(mode));
             if (mode.bitsPerPixel == desktopDepth && mode.width == desktop.width && mode.height == desktop.height)
-                List1Selected = DisplayModeIndex;
+                chosen = DepthSuffix(listedModes_.back());
         }
-        const std::string_view chosen =
-            List1Selected < 0 ? std::string_view() : DepthSuffix(List1[static_cast<std::size_t>(List1Selected)]);
-        const auto match = std::ranges::find(kTrustedDepths, chosen, &TrustedDepth::suffix);
+        const auto match = std::ranges::find(kTrustedDepths, std::string_view(chosen), &TrustedDepth::suffix);
         if (match != kTrustedDepths.end()) trusted = &*match;
     }
 
@@ -78,7 +74,7 @@ void Form1::OpenDirectDrawSession() {
         services_.platform.ShowMessage(std::string(kFailureTitle), FailureMessage(trusted->suffix),
                                        /*critical=*/true);
         ExitCode = 1;
-        Form_Unload();
+        exitRule_.Unload();
         services_.loop.Quit();
         return;
     }
@@ -87,7 +83,7 @@ void Form1::OpenDirectDrawSession() {
 
 std::string Form1::DisplayTroubleNotice() const {
     std::string text = std::string(kColorProblemLabel) + "\n\n" + std::string(kTryModesLabel);
-    for (std::size_t i = 0; i < List1.size(); ++i) text += (i == 0 ? "\n\n" : ",  ") + List1[i];
+    for (std::size_t i = 0; i < listedModes_.size(); ++i) text += (i == 0 ? "\n\n" : ",  ") + listedModes_[i];
     return text;
 }
 

@@ -53,7 +53,7 @@ void Form1::TimerTotal_Timer() {
     for (const StagedEntry& entry : kStagedEntries)
         if (entry.second == SecondsRunning) SceneFish[static_cast<std::size_t>(entry.fish)].Waiting = false;
     if (SecondsRunning > kLargestSecondsRunning) SecondsRunning = 0;
-    if (SecondsRunning > kMouseGraceSeconds) MouseArmed = true;
+    if (SecondsRunning > kMouseGraceSeconds) exitRule_.ArmMouse();
 }
 
 }  // namespace glimmer

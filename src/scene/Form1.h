@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "input/ExitRule.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
 #include "scene/DrawingControl.h"
+#include "scene/Overlays.h"
+#include "scene/SceneSettings.h"
 #include "settings/SettingsStore.h"
 #include "shell/Module1.h"
 #include "sound/SoundControl.h"
+#include "sound/SoundSchedule.h"
 
 namespace glimmer {
 
@@ -51,8 +55,8 @@ struct BottomFishState {
     bool Resting = false;        // not moving sideways
 };
 
-// The full-screen aquarium: every field of the scene, its timers and the handlers of its
-// events. Each behaviour lives in a file of its own and works on these fields.
+// The full-screen aquarium (the form of the scene, "Form1"): owns the parts of the scene,
+// routes the drawing control's events and the timers to them, and holds what they share.
 class Form1 final : public DrawingEvents {
 public:
     static constexpr int kFishCount = 9;
@@ -63,66 +67,51 @@ public:
 
     explicit Form1(SceneServices services);
 
-    // --- Loading (Form1.cpp) -------------------------------------------------------------
-    // Reads the settings, sets the start values, opens the display and starts the sound.
+    // --- Loading and unloading (Form1.cpp) ------------------------------------------------
+    // The form's load event: reads the settings, sets the start values, opens the display and
+    // starts the sound.
     void Form_Load();
-    // Writes every first-run value, overwriting what is there.
-    void SetRegistry();
+    // The form's unload event: stops the sound and shows the cursor again.
+    void Form_Unload() { exitRule_.Unload(); }
+    // The settings this start read.
+    const SceneSettings& Settings() const { return settings_; }
 
     // --- Display and pictures (DisplayOpening.cpp, SpriteCatalogue.cpp) ----------------
     void OpenDirectDrawSession();
     void LoadSpriteCatalogue();
-    // What the form says when the display did not take over the screen: its two labels
-    // (Label1, Label2) over the listed modes.
+    // What the form says when the display did not take over the screen: its two labels over
+    // the display modes it listed.
     std::string DisplayTroubleNotice() const;
 
-    // --- Drawing control events (FrameComposition.cpp; input/Input.cpp) -----------------
+    // --- Drawing control events (FrameComposition.cpp; the others go to the parts) --------
+    // The frame event, raised kFrameEventsPerSecond times a second: draws the scene on one
+    // event out of FrameDivider.
     void FrameTick() override;
-    void MouseMoved() override;
-    void MouseButton() override;
-    void KeyPressed(std::int16_t keyCode) override;
-    void FocusLost() override { Form_LostFocus(); }
+    void MouseMoved() override { exitRule_.MouseMoved(); }
+    void MouseButton() override { exitRule_.EndByInput(); }
+    // S and Q work the sound; every other key ends the scene.
+    void KeyPressed(std::int16_t keyCode) override {
+        if (!soundSchedule_.TakeKey(keyCode)) exitRule_.EndByInput();
+    }
+    void FocusLost() override { exitRule_.FocusLost(); }
 
     // --- What one drawn frame does for each element ---------------------------------------
     void SwimFish(int fish);         // fish 1..7 (SwimmingFish.cpp)
     void CrawlBottomFish(int fish);  // fish 8, 9 (BottomFish.cpp)
     void RiseBubbles();              // Bubbles.cpp
-    void DrawUserMessage();          // Overlays.cpp
-    void DrawCalendar();             // Overlays.cpp
-    void DrawTuneNotice();           // Overlays.cpp
-    void DrawMonitorNotice();        // Overlays.cpp
 
-    // --- Timers (FishScheduler.cpp, Overlays.cpp, sound/SoundStart.cpp) -----------------
+    // --- Timers (FishScheduler.cpp) ------------------------------------------------------
     void TimerFish_Timer();
     void TimerTotal_Timer();
-    void Timer3_Timer();
-    void Timer2_Timer();
-    void TimerApp_Timer();
 
-    // --- Sound (sound/SoundStart.cpp) ----------------------------------------------------
-    void OpenDirectSoundSession();
-    void SoundOff();
-
-    // --- Shutdown (input/Input.cpp) ------------------------------------------------------
-    // Ends the scene: stops the loop and gives the desktop back. Nothing fires afterwards.
-    void CloseDown();
-    void Form_Unload();
-    void Form_LostFocus();
+    // --- The parts -----------------------------------------------------------------------
+    SoundSchedule& Sound() { return soundSchedule_; }
+    ExitRule& Exit() { return exitRule_; }
 
     // --- Scene fields --------------------------------------------------------------------
-    // Values from the store.
-    std::int16_t ShowMessage = 0;
-    std::string MessageText;
-    std::int16_t MessageFontSize = 0;
+    // Values from the settings.
     std::int16_t BubblesOn = 0;
-    std::int16_t CalendarOn = 0;
-    std::int16_t CalendarCorner = 0;
     std::int16_t FrameDivider = 0;
-    std::int16_t MouseSensitivity = 0;
-    std::int16_t Force16Mode = 0;
-    std::int16_t SoundOn = 0;
-    std::string SoundOffAfter;  // the stored minutes, or "Never"
-    std::int16_t SoundVolume = 0;
     std::array<std::int16_t, kFishCount + 1> FishSpeed{};       // 1..9 used
     std::array<std::int16_t, kFishCount + 1> FishWait{};        // 1..9 used
     std::array<std::int16_t, kFishCount + 1> FishFrameDelay{};  // 1..9 used
@@ -152,41 +141,25 @@ public:
     bool FirstFrame = false;
     std::int16_t FrameCounter = 0;
     std::int32_t SecondsRunning = 0;
-    bool MouseArmed = false;
-    bool TuneNoticeSeen = false;
-    bool MonitorNoticeSeen = false;
-    std::int16_t NoticeSeconds = 0;
-    std::int16_t NoticeCountdown = 0;
-
-    // Sound.
-    std::int16_t SoundBuffer = 0;
-    std::int16_t SoundStopSeconds = 0;
-    std::int32_t SoundSeconds = 0;
-    std::int16_t SoundMinutes = 0;
-
-    // Input.
-    std::int16_t MouseMoveCount = 0;
-    std::int32_t MouseWindowStart = 0;  // seconds since midnight the counting window opened; 0: none
-
-    // Display opening: the modes listed as "800x600x32", and the one matching the desktop.
-    std::vector<DisplayMode> DisplayModes;
-    std::int32_t DisplayModeIndex = 0;
-    std::vector<std::string> List1;
-    int List1Selected = -1;
 
     // Status the program ends with: non-zero when the display could not be opened.
     int ExitCode = 0;
 
     // The form's timers, by their numbers in the event loop.
-    int TimerFish = 0, TimerTotal = 0, Timer3 = 0, Timer2 = 0, TimerApp = 0;
+    int TimerFish = 0, TimerTotal = 0;
 
 private:
-    // A key, a button or enough movement: stops the sound and closes the scene (input/Input.cpp).
-    void EndSceneByInput();
-
-    std::int16_t ReadInteger(std::string_view section, std::string_view key, std::string_view readerDefault) const;
-
     SceneServices services_;
+    SceneSettings settings_;
+    MessageLine messageLine_;
+    Calendar calendar_;
+    FirstRunNotices notices_;
+    SoundSchedule soundSchedule_;
+    ExitRule exitRule_;
+    // The timer that counts the seconds of the first-run notices; it stops once they are done.
+    int noticeTimer_ = 0;
+    // The display modes as listed when the display was opened, such as "800x600x32".
+    std::vector<std::string> listedModes_;
     std::array<BottomFishState, 2> bottomFish_{};
 };
 

@@ -19,7 +19,7 @@ void Form1::FrameTick() {
         DrawingControl& drawing = services_.drawing;
         drawing.DrawSprite(WaterSprite);
         drawing.DrawSprite(ArtifactsSprite);
-        if (ShowMessage == 1) DrawUserMessage();
+        if (messageLine_.Shown()) messageLine_.Draw(drawing);
         SwimFish(1);
         SwimFish(3);
         SwimFish(4);
@@ -28,7 +28,7 @@ void Form1::FrameTick() {
         drawing.DrawSprite(PlantsSprite);
         SwimFish(6);
         SwimFish(7);
-        if (CalendarOn == 1) DrawCalendar();
+        if (calendar_.Shown()) calendar_.Draw(drawing, CalendarSprite, services_.clock);
         SwimFish(2);
         CrawlBottomFish(8);
         CrawlBottomFish(9);
@@ -40,8 +40,7 @@ void Form1::FrameTick() {
     if (FrameCounter > kLargestFrameCount) FrameCounter = 0;
 
     // The first-run notices stand on top of everything, on every frame event.
-    if (!TuneNoticeSeen) DrawTuneNotice();
-    if (!MonitorNoticeSeen && TuneNoticeSeen) DrawMonitorNotice();
+    notices_.Draw(services_.drawing, TuneNoticeSprite, MonitorNoticeSprite);
     services_.drawing.FlipDisplay();
 }
 

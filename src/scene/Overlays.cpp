@@ -1,8 +1,9 @@
+#include "scene/Overlays.h"
+
 #include <array>
 #include <ctime>
 #include <string_view>
 
-#include "scene/Form1.h"
 #include "settings/SettingKeys.h"
 
 namespace glimmer {
@@ -45,7 +46,7 @@ constexpr std::array<CalendarText, 4> kCalendarTexts{{
 // Both notices stand for 30 seconds on the first runs; the store then remembers them.
 constexpr std::int16_t kTuneNoticeEnds = 30;
 constexpr std::int16_t kMonitorNoticeEnds = 60;
-constexpr std::int16_t kNoticeTimerEnds = 1000;
+constexpr std::int16_t kNoticeCountingEnds = 1000;
 
 void DrawNotice(DrawingControl& drawing, std::string_view heading, std::int16_t countdown, Sprite picture) {
     drawing.SetTextFont(kFontName, 16, kPlainWeight, false, false, false);
@@ -60,48 +61,62 @@ void DrawNotice(DrawingControl& drawing, std::string_view heading, std::int16_t 
 
 }  // namespace
 
-void Form1::DrawUserMessage() {
-    services_.drawing.SetTextFont(kFontName, MessageFontSize, kPlainWeight, false, false, false);
-    services_.drawing.DrawText(MessageText, 100, 1, kYellow);
+void MessageLine::Load(std::int16_t show, std::string text, std::int16_t fontSize) {
+    show_ = show;
+    text_ = std::move(text);
+    fontSize_ = fontSize;
 }
 
-void Form1::DrawCalendar() {
-    DrawingControl& drawing = services_.drawing;
-    drawing.DrawSprite(CalendarSprite);
+void MessageLine::Draw(DrawingControl& drawing) const {
+    drawing.SetTextFont(kFontName, fontSize_, kPlainWeight, false, false, false);
+    drawing.DrawText(text_, 100, 1, kYellow);
+}
+
+void Calendar::Load(std::int16_t on, std::int16_t corner) {
+    on_ = on;
+    corner_ = corner;
+}
+
+void Calendar::Draw(DrawingControl& drawing, Sprite picture, const Clock& clock) const {
+    drawing.DrawSprite(picture);
     // Any other corner keeps the picture where it was placed and draws no texts.
-    if (CalendarCorner < 0 || CalendarCorner > 3) return;
+    if (corner_ < 0 || corner_ > 3) return;
     for (const CalendarText& text : kCalendarTexts) {
-        const Point at = text.atCorner[static_cast<std::size_t>(CalendarCorner)];
+        const Point at = text.atCorner[static_cast<std::size_t>(corner_)];
         drawing.SetTextFont(kFontName, text.size, kCalendarWeight, false, false, false);
-        drawing.DrawText(text.content(services_.clock.LocalTime()), at.x, at.y, text.colour);
+        drawing.DrawText(text.content(clock.LocalTime()), at.x, at.y, text.colour);
     }
 }
 
-void Form1::DrawTuneNotice() {
-    DrawNotice(services_.drawing, "1 of 2 Messages", NoticeCountdown, TuneNoticeSprite);
+void FirstRunNotices::Load(bool tuneNoticeSeen, bool monitorNoticeSeen) {
+    tuneSeen_ = tuneNoticeSeen;
+    monitorSeen_ = monitorNoticeSeen;
 }
 
-void Form1::DrawMonitorNotice() {
-    DrawNotice(services_.drawing, "2 of 2 Messages", NoticeCountdown, MonitorNoticeSprite);
+void FirstRunNotices::Draw(DrawingControl& drawing, Sprite tunePicture, Sprite monitorPicture) const {
+    if (!tuneSeen_)
+        DrawNotice(drawing, "1 of 2 Messages", countdown_, tunePicture);
+    else if (!monitorSeen_)
+        DrawNotice(drawing, "2 of 2 Messages", countdown_, monitorPicture);
 }
 
-void Form1::Timer3_Timer() {
-    ++NoticeSeconds;
-    if (!TuneNoticeSeen) {
-        NoticeCountdown = static_cast<std::int16_t>(kTuneNoticeEnds - NoticeSeconds);
-        if (NoticeSeconds == kTuneNoticeEnds) {
-            TuneNoticeSeen = true;
-            services_.store.WriteSetting(kApplication, "Artifact", "TuneSS", "True");
+bool FirstRunNotices::SecondPassed() {
+    ++seconds_;
+    if (!tuneSeen_) {
+        countdown_ = static_cast<std::int16_t>(kTuneNoticeEnds - seconds_);
+        if (seconds_ == kTuneNoticeEnds) {
+            tuneSeen_ = true;
+            store_.WriteSetting(kApplication, "Artifact", "TuneSS", "True");
         }
     }
-    if (TuneNoticeSeen && !MonitorNoticeSeen) {
-        NoticeCountdown = static_cast<std::int16_t>(kMonitorNoticeEnds - NoticeSeconds);
-        if (NoticeSeconds == kMonitorNoticeEnds) {
-            MonitorNoticeSeen = true;
-            services_.store.WriteSetting(kApplication, "Artifact", "RunMon", "True");
+    if (tuneSeen_ && !monitorSeen_) {
+        countdown_ = static_cast<std::int16_t>(kMonitorNoticeEnds - seconds_);
+        if (seconds_ == kMonitorNoticeEnds) {
+            monitorSeen_ = true;
+            store_.WriteSetting(kApplication, "Artifact", "RunMon", "True");
         }
     }
-    if (NoticeSeconds == kNoticeTimerEnds) services_.loop.EnableTimer(Timer3, false);
+    return seconds_ != kNoticeCountingEnds;
 }
 
 }  // namespace glimmer

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "scene/Form1.h"
-#include "settings/SettingReaders.h"
 
 namespace glimmer {
 
@@ -79,8 +78,9 @@ void Form1::LoadSpriteCatalogue() {
     };
 
     CalendarSprite = createPicture("Calendar.bmp", KeyModeTransparent);
-    if (CalendarCorner >= 0 && CalendarCorner < static_cast<int>(kCalendarCorners.size()))
-        place(CalendarSprite, kCalendarCorners[static_cast<std::size_t>(CalendarCorner)]);
+    const std::int16_t corner = settings_.calendarCorner;
+    if (corner >= 0 && corner < static_cast<int>(kCalendarCorners.size()))
+        place(CalendarSprite, kCalendarCorners[static_cast<std::size_t>(corner)]);
 
     for (const StillPicture& picture : kStillPictures) {
         this->*picture.field = createPicture(picture.file, picture.keyMode);
@@ -131,13 +131,11 @@ void Form1::LoadSpriteCatalogue() {
 
     // The first-run notices are loaded only while they are still due. A flag that is missing
     // or unreadable counts as not yet shown.
-    MonitorNoticeSeen = ReadFlagSetting(services_.store, "Artifact", "RunMon", "");
-    if (!MonitorNoticeSeen) {
+    if (notices_.MonitorNoticeDue()) {
         MonitorNoticeSprite = createPicture("monitor.bmp", KeyModeOpaque);
         place(MonitorNoticeSprite, kNoticePosition);
     }
-    TuneNoticeSeen = ReadFlagSetting(services_.store, "Artifact", "TuneSS", "");
-    if (!TuneNoticeSeen) {
+    if (notices_.TuneNoticeDue()) {
         TuneNoticeSprite = createPicture("TuneMsg.bmp", KeyModeOpaque);
         place(TuneNoticeSprite, kNoticePosition);
     }

@@ -10,16 +10,11 @@
 
 namespace glimmer {
 
-namespace {
-
 std::string_view Trimmed(std::string_view text) {
-    const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
-
-}  // namespace
 
 std::optional<double> ToNumber(std::string_view text) {
     text = Trimmed(text);

@@ -6,6 +6,13 @@
 
 namespace glimmer {
 
+// The blanks around a value, a key or a command line: space, tab, line feed, vertical tab, form
+// feed and carriage return (what the C locale counts as space).
+inline constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
+// The text without the blanks around it.
+std::string_view Trimmed(std::string_view text);
+
 // A decimal number with optional sign and fraction, blanks around it allowed.
 std::optional<double> ToNumber(std::string_view text);
 

@@ -20,6 +20,24 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// The kept values of a run over a snapshot of the user's settings.
+class KeptOverStored final : public SettingsReader {
+public:
+    KeptOverStored(std::map<HostedSettingsStore::Name, std::string> kept, std::unique_ptr<const SettingsReader> stored)
+        : kept_(std::move(kept)), stored_(std::move(stored)) {}
+
+    std::string ReadSetting(std::string_view application, std::string_view section, std::string_view key,
+                            std::string_view fallback) const override {
+        const auto kept = kept_.find(HostedSettingsStore::NameOf(application, section, key));
+        if (kept != kept_.end()) return kept->second;
+        return stored_->ReadSetting(application, section, key, fallback);
+    }
+
+private:
+    std::map<HostedSettingsStore::Name, std::string> kept_;
+    std::unique_ptr<const SettingsReader> stored_;
+};
+
 }  // namespace
 
 HostedSettingsStore::Name HostedSettingsStore::NameOf(std::string_view application, std::string_view section,
@@ -32,6 +50,13 @@ std::string HostedSettingsStore::ReadSetting(std::string_view application, std::
     const auto kept = kept_.find(NameOf(application, section, key));
     if (kept != kept_.end()) return kept->second;
     return stored_.ReadSetting(application, section, key, fallback);
+}
+
+std::unique_ptr<const SettingsReader> HostedSettingsStore::Snapshot(std::string_view application) const {
+    std::map<Name, std::string> kept;
+    for (const auto& [name, value] : kept_)
+        if (std::get<0>(name) == Lower(application)) kept.emplace(name, value);
+    return std::make_unique<KeptOverStored>(std::move(kept), stored_.Snapshot(application));
 }
 
 void HostedSettingsStore::WriteSetting(std::string_view application, std::string_view section,

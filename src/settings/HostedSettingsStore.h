@@ -22,11 +22,14 @@ public:
                             std::string_view fallback) const override;
     void WriteSetting(std::string_view application, std::string_view section, std::string_view key,
                       std::string_view value) override;
+    // The user's settings read once, with this run's kept values over them.
+    std::unique_ptr<const SettingsReader> Snapshot(std::string_view application) const override;
 
-private:
     // Application, section and key, in lower case: names are compared without regard to case.
     using Name = std::tuple<std::string, std::string, std::string>;
     static Name NameOf(std::string_view application, std::string_view section, std::string_view key);
+
+private:
 
     SettingsStore& stored_;
     std::map<Name, std::string> kept_;

@@ -1,5 +1,6 @@
 #include "settings/IniDocument.h"
 
+#include "settings/Conversions.h"
 #include "settings/SettingKeys.h"
 
 namespace glimmer {
@@ -7,13 +8,6 @@ namespace glimmer {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trimmed(std::string_view text) {
-    const auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // "[Name]" gives Name.
 std::optional<std::string_view> SectionName(std::string_view line) {

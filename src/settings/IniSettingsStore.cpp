@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/IniDocument.h"
+#include "settings/SettingKeys.h"
 
 namespace glimmer {
 
@@ -157,6 +157,23 @@ std::optional<std::string> ReplaceFile(const fs::path& path, const std::string& 
     return std::nullopt;
 }
 
+// One application's file as it was read.
+class DocumentSnapshot final : public SettingsReader {
+public:
+    DocumentSnapshot(std::string_view application, IniDocument document)
+        : application_(application), document_(std::move(document)) {}
+
+    std::string ReadSetting(std::string_view application, std::string_view section, std::string_view key,
+                            std::string_view fallback) const override {
+        if (!SameName(application, application_)) return std::string(fallback);
+        return document_.Value(section, key).value_or(std::string(fallback));
+    }
+
+private:
+    std::string application_;
+    IniDocument document_;
+};
+
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(fs::path folder, std::chrono::milliseconds lockWait)
@@ -176,15 +193,23 @@ fs::path IniSettingsStore::FileOf(std::string_view application) const {
     return folder_ / (std::string(application) + ".ini");
 }
 
-std::string IniSettingsStore::ReadSetting(std::string_view application, std::string_view section,
-                                          std::string_view key, std::string_view fallback) const {
+IniDocument IniSettingsStore::ReadDocument(std::string_view application) const {
     std::string failure;
     const std::optional<std::string> text = ReadWholeFile(FileOf(application), failure);
     if (!text) {
         Report("settings not read: ", failure);
-        return std::string(fallback);
+        return {};
     }
-    return IniDocument::Parse(*text).Value(section, key).value_or(std::string(fallback));
+    return IniDocument::Parse(*text);
+}
+
+std::string IniSettingsStore::ReadSetting(std::string_view application, std::string_view section,
+                                          std::string_view key, std::string_view fallback) const {
+    return ReadDocument(application).Value(section, key).value_or(std::string(fallback));
+}
+
+std::unique_ptr<const SettingsReader> IniSettingsStore::Snapshot(std::string_view application) const {
+    return std::make_unique<DocumentSnapshot>(application, ReadDocument(application));
 }
 
 void IniSettingsStore::WriteSetting(std::string_view application, std::string_view section,

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "settings/IniDocument.h"
 #include "settings/SettingsStore.h"
 
 namespace glimmer {
@@ -28,6 +29,8 @@ public:
                             std::string_view fallback) const override;
     void WriteSetting(std::string_view application, std::string_view section, std::string_view key,
                       std::string_view value) override;
+    // Reads the application's file once.
+    std::unique_ptr<const SettingsReader> Snapshot(std::string_view application) const override;
 
     std::filesystem::path FileOf(std::string_view application) const;
 
@@ -35,6 +38,8 @@ public:
     static constexpr std::size_t kLargestFile = 1 << 20;
 
 private:
+    // The application's file as a document; an empty one, said once, when it cannot be read.
+    IniDocument ReadDocument(std::string_view application) const;
     // Takes the write lock on `fd` within the wait this store allows.
     bool Lock(int fd);
     // Says once for each distinct cause what it meant.

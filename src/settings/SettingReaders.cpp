@@ -10,7 +10,7 @@ namespace glimmer {
 namespace {
 
 template <typename Convert>
-auto ReadConverted(const SettingsStore& store, std::string_view section, std::string_view key,
+auto ReadConverted(const SettingsReader& store, std::string_view section, std::string_view key,
                    std::string_view readerDefault, Convert convert) {
     const std::string text = store.ReadSetting(kApplication, section, key, readerDefault);
     if (const auto value = convert(text)) return *value;
@@ -22,12 +22,12 @@ auto ReadConverted(const SettingsStore& store, std::string_view section, std::st
 
 }  // namespace
 
-std::int16_t ReadIntegerSetting(const SettingsStore& store, std::string_view section, std::string_view key,
+std::int16_t ReadIntegerSetting(const SettingsReader& store, std::string_view section, std::string_view key,
                                 std::string_view readerDefault) {
     return ReadConverted(store, section, key, readerDefault, ToInteger);
 }
 
-bool ReadFlagSetting(const SettingsStore& store, std::string_view section, std::string_view key,
+bool ReadFlagSetting(const SettingsReader& store, std::string_view section, std::string_view key,
                      std::string_view readerDefault) {
     return ReadConverted(store, section, key, readerDefault, ToFlag);
 }

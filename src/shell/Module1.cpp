@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "settings/Conversions.h"
+
 namespace glimmer {
 
 std::string CommandText(std::string_view commandLine) {
-    const auto isBlank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!commandLine.empty() && isBlank(commandLine.front())) commandLine.remove_prefix(1);
-    while (!commandLine.empty() && isBlank(commandLine.back())) commandLine.remove_suffix(1);
-    std::string text(commandLine);
+    std::string text(Trimmed(commandLine));
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;

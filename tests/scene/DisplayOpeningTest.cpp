@@ -9,13 +9,25 @@ namespace {
 
 using testing::SceneFixture;
 
+// The display modes the notice for a display that did not open lists, in its order.
+std::vector<std::string> ListedModes(const Form1& form) {
+    const std::string notice = form.DisplayTroubleNotice();
+    std::vector<std::string> modes;
+    for (std::size_t at = notice.find("\n\n", notice.find("\n\n") + 2); at != std::string::npos;) {
+        at += modes.empty() ? 2 : 3;
+        const std::size_t end = notice.find(",  ", at);
+        modes.push_back(notice.substr(at, end == std::string::npos ? end : end - at));
+        at = end;
+    }
+    return modes;
+}
+
 struct DesktopCase {
     const char* name;
     const char* force16;
     ScreenSize desktop;
     int depth;
     std::vector<DisplayMode> modes;
-    int selected;     // index into List1, -1 for none
     int openedDepth;  // the one InitDisplay call's bits per pixel
 };
 
@@ -25,13 +37,13 @@ TEST(DisplayOpening, ChoosesTheDepthOfTheModeMatchingTheDesktop) {
     const std::vector<DisplayMode> refreshRates = {
         {800, 600, 16}, {1024, 768, 32}, {1024, 768, 16}, {1024, 768, 32}, {1024, 768, 32}, {1280, 1024, 32}};
     const DesktopCase cases[] = {
-        {"forced 16 bits enumerates nothing", "1", {1024, 768}, 32, refreshRates, -1, 16},
-        {"any non-zero value forces", "-3", {1024, 768}, 32, refreshRates, -1, 16},
-        {"the last of three refresh rates is selected", "0", {1024, 768}, 32, refreshRates, 4, 32},
-        {"a 24-bit desktop", "0", {800, 600}, 24, {{800, 600, 16}, {800, 600, 24}}, 1, 24},
-        {"an 8-bit desktop opens 16 bits", "0", {1024, 768}, 8, {{1024, 768, 8}, {1024, 768, 16}}, 0, 16},
-        {"a desktop size that is not listed", "0", {1366, 768}, 32, refreshRates, -1, 16},
-        {"no modes at all", "0", {1024, 768}, 32, {}, -1, 16},
+        {"forced 16 bits enumerates nothing", "1", {1024, 768}, 32, refreshRates, 16},
+        {"any non-zero value forces", "-3", {1024, 768}, 32, refreshRates, 16},
+        {"the last of three refresh rates is selected", "0", {1024, 768}, 32, refreshRates, 32},
+        {"a 24-bit desktop", "0", {800, 600}, 24, {{800, 600, 16}, {800, 600, 24}}, 24},
+        {"an 8-bit desktop opens 16 bits", "0", {1024, 768}, 8, {{1024, 768, 8}, {1024, 768, 16}}, 16},
+        {"a desktop size that is not listed", "0", {1366, 768}, 32, refreshRates, 16},
+        {"no modes at all", "0", {1024, 768}, 32, {}, 16},
     };
     for (const DesktopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,9 +60,8 @@ TEST(DisplayOpening, ChoosesTheDepthOfTheModeMatchingTheDesktop) {
         ASSERT_EQ(opens.size(), 1u);
         EXPECT_EQ(opens[0].numbers, (std::vector<long long>{800, 600, c.openedDepth}));
         EXPECT_EQ(opens[0].text, "");
-        EXPECT_EQ(form.List1Selected, c.selected);
         const bool forced = std::string(c.force16) != "0";
-        EXPECT_EQ(form.List1.size(), forced ? 0u : c.modes.size());
+        EXPECT_EQ(ListedModes(form).size(), forced ? 0u : c.modes.size());
         EXPECT_TRUE(scene.platform.messages.empty());
         EXPECT_FALSE(scene.loop.Quitting());
         EXPECT_EQ(form.ExitCode, 0);
@@ -69,13 +80,13 @@ TEST(DisplayOpening, ListsEveryModeInTheSystemsOrder) {
     scene.platform.displayModes[37] = {800, 600, 32};
     const Form1& form = scene.Load();
 
-    ASSERT_EQ(form.List1.size(), 60u);
-    EXPECT_EQ(form.List1[0], "640x480x16");
-    EXPECT_EQ(form.List1[37], "800x600x32");
-    EXPECT_EQ(form.List1[59], "699x480x32");
-    EXPECT_EQ(form.List1Selected, 37);
-    EXPECT_EQ(form.DisplayModeIndex, 60);
-    EXPECT_EQ(form.DisplayModes.size(), 60u);
+    const std::vector<std::string> listed = ListedModes(form);
+    ASSERT_EQ(listed.size(), 60u);
+    EXPECT_EQ(listed[0], "640x480x16");
+    EXPECT_EQ(listed[37], "800x600x32");
+    EXPECT_EQ(listed[59], "699x480x32");
+    // The one mode matching the desktop is what opens.
+    EXPECT_EQ(scene.drawing.CallsOf("InitDisplay").at(0).numbers, (std::vector<long long>{800, 600, 32}));
 }
 
 struct RefusedCase {

@@ -29,7 +29,7 @@ TEST(FishScheduler, LetsTheFishInOneByOneCountingFromTheFirstFrame) {
     scene.Load();
     EXPECT_EQ(FirstEntrySeconds(scene, 30),
               (std::map<int, int>{{2, 3}, {8, 6}, {3, 8}, {4, 13}, {9, 14}, {5, 18}, {6, 23}, {7, 27}}));
-    EXPECT_TRUE(scene.form->MouseArmed);
+    EXPECT_TRUE(scene.form->Exit().MouseArmed());
 }
 
 TEST(FishScheduler, AWaitShorterThanTheStagedSecondLetsTheFishInFirst) {
@@ -101,7 +101,7 @@ TEST(FishScheduler, TheRunningSecondsArmTheMouseAfterFourAndStartAgainBeforeThey
     std::vector<bool> armed;
     for (int tick = 0; tick < 6; ++tick) {
         form.TimerTotal_Timer();
-        armed.push_back(form.MouseArmed);
+        armed.push_back(form.Exit().MouseArmed());
     }
     EXPECT_EQ(armed, (std::vector<bool>{false, false, false, false, true, true}));
 
@@ -110,7 +110,7 @@ TEST(FishScheduler, TheRunningSecondsArmTheMouseAfterFourAndStartAgainBeforeThey
     EXPECT_EQ(form.SecondsRunning, 2147400000);
     form.TimerTotal_Timer();
     EXPECT_EQ(form.SecondsRunning, 0);
-    EXPECT_TRUE(form.MouseArmed);
+    EXPECT_TRUE(form.Exit().MouseArmed());
 }
 
 TEST(FishScheduler, AStagedEntryLeavesTheWaitCountAlone) {

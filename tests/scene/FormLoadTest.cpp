@@ -28,6 +28,45 @@ private:
     SettingsStore& inner_;
 };
 
+// Counts how often the scene reads the store: key by key, or all at once.
+class ReadCount final : public SettingsStore {
+public:
+    explicit ReadCount(SettingsStore& inner) : inner_(inner) {}
+    std::string ReadSetting(std::string_view a, std::string_view s, std::string_view k,
+                            std::string_view d) const override {
+        ++keyReads;
+        return inner_.ReadSetting(a, s, k, d);
+    }
+    void WriteSetting(std::string_view a, std::string_view s, std::string_view k, std::string_view v) override {
+        inner_.WriteSetting(a, s, k, v);
+    }
+    std::unique_ptr<const SettingsReader> Snapshot(std::string_view application) const override {
+        ++wholeReads;
+        return inner_.Snapshot(application);
+    }
+    mutable int keyReads = 0;
+    mutable int wholeReads = 0;
+
+private:
+    SettingsStore& inner_;
+};
+
+TEST(FormLoad, ReadsTheSettingsOnceAndOnceMoreAfterWritingTheFirstRunValues) {
+    for (const bool setUp : {true, false}) {
+        SCOPED_TRACE(setUp ? "set up" : "first run");
+        SceneFixture scene;
+        scene.WriteSetting("Settings", "SetReg", setUp ? "2" : "1");
+        scene.WriteSetting("Settings", "MouseSen", "9");
+        ReadCount count(scene.store);
+        Form1 form(SceneServices{scene.drawing, scene.sound, count, scene.platform, scene.clock, scene.random,
+                                 scene.loop, scene.shell, "/opt/glimmerdeep/"});
+        form.Form_Load();
+        EXPECT_EQ(count.keyReads, 0);
+        EXPECT_EQ(count.wholeReads, setUp ? 1 : 2);
+        EXPECT_EQ(form.Settings().mouseSensitivity, setUp ? 9 : 4);
+    }
+}
+
 TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
     SceneFixture scene;
     WriteOrder order(scene.store);
@@ -50,16 +89,17 @@ TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
                                 "Settings/Force16=0",  "Settings/SetReg=2",
                             }));
 
-    EXPECT_EQ(form.MouseSensitivity, 4);
-    EXPECT_EQ(form.SoundVolume, -769);
-    EXPECT_EQ(form.SoundOn, 1);
-    EXPECT_EQ(form.SoundOffAfter, "Never");
-    EXPECT_EQ(form.CalendarOn, 0);
-    EXPECT_EQ(form.ShowMessage, 0);
-    EXPECT_EQ(form.MessageText, "Message Goes Here");
-    EXPECT_EQ(form.MessageFontSize, 20);
+    const SceneSettings& settings = form.Settings();
+    EXPECT_EQ(settings.mouseSensitivity, 4);
+    EXPECT_EQ(settings.soundVolume, -769);
+    EXPECT_EQ(settings.soundOn, 1);
+    EXPECT_EQ(settings.soundOffAfter, "Never");
+    EXPECT_EQ(settings.calendarOn, 0);
+    EXPECT_EQ(settings.showMessage, 0);
+    EXPECT_EQ(settings.message, "Message Goes Here");
+    EXPECT_EQ(settings.messageFontSize, 20);
     EXPECT_EQ(form.FrameDivider, 6);
-    EXPECT_EQ(form.Force16Mode, 0);
+    EXPECT_EQ(settings.force16Bits, 0);
     const std::int16_t speeds[] = {2, 1, 1, 1, 1, 1, 2, 1, 2};
     const std::int16_t waits[] = {32, 25, 29, 33, 34, 26, 44, 25, 25};
     const std::int16_t delays[] = {40, 50, 50, 50, 50, 50, 40, 50, 40};
@@ -70,7 +110,7 @@ TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
     }
     EXPECT_EQ(form.InstallFolder, "/opt/glimmerdeep/");
     EXPECT_TRUE(form.FirstFrame);
-    EXPECT_FALSE(form.MouseArmed);
+    EXPECT_FALSE(form.Exit().MouseArmed());
 }
 
 struct StoredCase {
@@ -83,11 +123,11 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
     const StoredCase cases[] = {
         {"SetReg 2 without Volume gives the reader default 1",
          {{"Settings", "SetReg", "2"}},
-         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.SoundVolume, 1); }},
+         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.Settings().soundVolume, 1); }},
         {"SetReg 1 overwrites everything",
          {{"Settings", "SetReg", "1"}, {"Settings", "MouseSen", "9"}, {"Fish", "FishSpd3", "4"}},
          [](const Form1& form, const SceneFixture& scene) {
-             EXPECT_EQ(form.MouseSensitivity, 4);
+             EXPECT_EQ(form.Settings().mouseSensitivity, 4);
              EXPECT_EQ(form.FishSpeed[3], 1);
              EXPECT_EQ(scene.store.ReadSetting(kApplication, "Settings", "MouseSen", ""), "4");
          }},
@@ -96,10 +136,10 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
          [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.FishWait[5], 47); }},
         {"SoundOff 0 becomes Never, 0.0 too",
          {{"Settings", "SetReg", "2"}, {"Settings", "SoundOff", "0.0"}},
-         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.SoundOffAfter, "Never"); }},
+         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.Settings().soundOffAfter, "Never"); }},
         {"SoundOff 5 stays as stored",
          {{"Settings", "SetReg", "2"}, {"Settings", "SoundOff", "5"}},
-         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.SoundOffAfter, "5"); }},
+         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.Settings().soundOffAfter, "5"); }},
         {"speeds outside 1..4 move that far and animate at 50",
          {{"Settings", "SetReg", "2"}, {"Fish", "FishSpd1", "7"}, {"Fish", "FishSpd2", "0"},
           {"Fish", "FishSpd3", "3"}, {"Fish", "FishSpd4", "4"}},
@@ -114,8 +154,8 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
          {{"Settings", "SetReg", "2"}, {"Settings", "FontSize", "big"}, {"Settings", "Volume", "40000"},
           {"Fish", "FishFrq2", "soon"}},
          [](const Form1& form, const SceneFixture& scene) {
-             EXPECT_EQ(form.MessageFontSize, 20);
-             EXPECT_EQ(form.SoundVolume, -769);
+             EXPECT_EQ(form.Settings().messageFontSize, 20);
+             EXPECT_EQ(form.Settings().soundVolume, -769);
              EXPECT_EQ(form.FishWait[2], 25);
              EXPECT_EQ(scene.store.ReadSetting(kApplication, "Settings", "FontSize", ""), "big");
          }},
@@ -123,7 +163,7 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
          {{"Settings", "SetReg", "2.4"}, {"Settings", "TunePC", "2.5"}, {"Settings", "MouseSen", "3.5"}},
          [](const Form1& form, const SceneFixture&) {
              EXPECT_EQ(form.FrameDivider, 2);
-             EXPECT_EQ(form.MouseSensitivity, 4);
+             EXPECT_EQ(form.Settings().mouseSensitivity, 4);
          }},
     };
     for (const StoredCase& c : cases) {
@@ -145,7 +185,7 @@ TEST(FormLoad, OnlyTheNumber2InSetRegKeepsTheStoredSettings) {
         scene.WriteSetting("Settings", "SetReg", c.setReg);
         scene.WriteSetting("Settings", "MouseSen", "9");
         const Form1& form = scene.Load();
-        EXPECT_EQ(form.MouseSensitivity, c.firstRunValuesWritten ? 4 : 9);
+        EXPECT_EQ(form.Settings().mouseSensitivity, c.firstRunValuesWritten ? 4 : 9);
         EXPECT_EQ(scene.store.ReadSetting(kApplication, "Settings", "SetReg", "missing"),
                   c.firstRunValuesWritten ? "2" : c.setReg);
     }

@@ -70,12 +70,11 @@ TEST(FrameComposition, DrawsTheLayersInTheirOrderAndSkipsWhatIsSwitchedOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneFixture scene;
-        scene.WriteSetting("Settings", "SetReg", "2");
-        Form1& form = scene.Load();
+        scene.WriteSetting("Settings", "ShowMsg", std::to_string(c.message));
+        scene.WriteSetting("Settings", "Bubbles", std::to_string(c.bubbles));
+        scene.WriteSetting("Settings", "Calendar", std::to_string(c.calendar));
+        Form1& form = scene.LoadSetUp();
         form.FrameDivider = 0;
-        form.ShowMessage = c.message;
-        form.BubblesOn = c.bubbles;
-        form.CalendarOn = c.calendar;
         for (int k = 1; k <= 9; ++k) form.SceneFish[k].Waiting = !c.fishSwim;
         scene.drawing.ClearCalls();
         scene.random.values = {0.7, 0.7, 0.7};
@@ -151,12 +150,11 @@ TEST(FrameComposition, ShowsTheNoticeThatIsDueOnTop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tuneSeen) + std::to_string(c.monitorSeen));
         SceneFixture scene;
-        scene.WriteSetting("Settings", "SetReg", "2");
-        Form1& form = scene.Load();
+        scene.WriteSetting("Artifact", "TuneSS", c.tuneSeen ? "True" : "False");
+        scene.WriteSetting("Artifact", "RunMon", c.monitorSeen ? "True" : "False");
+        Form1& form = scene.LoadSetUp();
         form.FrameDivider = 0;
         form.SceneFish[9].Waiting = false;
-        form.TuneNoticeSeen = c.tuneSeen;
-        form.MonitorNoticeSeen = c.monitorSeen;
         scene.drawing.ClearCalls();
         form.FrameTick();
         const std::vector<std::string> layers = Layers(scene);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scene/Overlays.h"
+#include "scene/SceneSettings.h"
 #include "settings/SettingKeys.h"
 #include "support/SceneFixture.h"
 
@@ -62,18 +64,16 @@ TEST(Calendar, DrawsThePictureAndTheDateAndTimeAtTheCornersPlaces) {
     for (const CalendarCase& c : cases) {
         SCOPED_TRACE(c.corner);
         SceneFixture scene;
-        Form1& form = scene.Load();
-        form.CalendarOn = 1;
-        form.CalendarCorner = c.corner;
-        form.CalendarSprite = scene.drawing.CreateSprite();
+        Calendar calendar;
+        calendar.Load(1, c.corner);
+        const Sprite picture = scene.drawing.CreateSprite();
         // Tuesday 5 January 2027, 13:02:03: a one-digit day has no leading zero.
         scene.clock.Advance(hours(20 * 24) + seconds(3723));
-        scene.drawing.ClearCalls();
-        form.DrawCalendar();
+        calendar.Draw(scene.drawing, picture, scene.clock);
 
         const auto& [day, weekday, time, month] = c.at;
         EXPECT_EQ(Drawn(scene.drawing), (std::vector<std::string>{
-                                            "sprite " + std::to_string(form.CalendarSprite),
+                                            "sprite " + std::to_string(picture),
                                             "font Arial 46 30",
                                             Text("5", day[0], day[1], kRed),
                                             "font Arial 12 30",
@@ -88,44 +88,47 @@ TEST(Calendar, DrawsThePictureAndTheDateAndTimeAtTheCornersPlaces) {
 
 TEST(Calendar, AnUnknownCornerDrawsOnlyThePictureAndAnOffCalendarNothing) {
     SceneFixture scene;
-    Form1& form = scene.Load();
-    form.CalendarSprite = scene.drawing.CreateSprite();
-    form.CalendarOn = 1;
-    form.CalendarCorner = 4;
-    scene.drawing.ClearCalls();
-    form.DrawCalendar();
-    EXPECT_EQ(Drawn(scene.drawing), (std::vector<std::string>{"sprite " + std::to_string(form.CalendarSprite)}));
+    Calendar calendar;
+    calendar.Load(1, 4);
+    const Sprite picture = scene.drawing.CreateSprite();
+    calendar.Draw(scene.drawing, picture, scene.clock);
+    EXPECT_EQ(Drawn(scene.drawing), (std::vector<std::string>{"sprite " + std::to_string(picture)}));
 
-    form.CalendarOn = 0;
-    form.CalendarCorner = 0;
-    form.TuneNoticeSeen = form.MonitorNoticeSeen = true;
+    SceneFixture off;
+    off.WriteSetting("Settings", "Calendar", "0");
+    off.WriteSetting("Settings", "CalPos", "0");
+    off.WriteSetting("Settings", "ShowMsg", "0");
+    off.WriteSetting("Artifact", "TuneSS", "True");
+    off.WriteSetting("Artifact", "RunMon", "True");
+    Form1& form = off.LoadSetUp();
     form.FrameDivider = 0;
-    EXPECT_TRUE(TextsOfOneFrame(scene, form).empty());
+    EXPECT_TRUE(TextsOfOneFrame(off, form).empty());
 }
 
 struct MessageCase {
-    std::int16_t show;
-    std::int16_t fontSize;
+    const char* show;
+    const char* fontSize;
     const char* text;
     std::vector<std::string> drawn;
 };
 
 TEST(UserMessage, IsDrawnAsStoredOnlyWhenSwitchedOn) {
     const MessageCase cases[] = {
-        {1, 20, "Message Goes Here", {"font Arial 20 1", Text("Message Goes Here", 100, 1, kYellow)}},
-        {1, 32000, "", {"font Arial 32000 1", Text("", 100, 1, kYellow)}},
-        {0, 20, "Message Goes Here", {}},
-        {2, 20, "Message Goes Here", {}},
+        {"1", "20", "Message Goes Here", {"font Arial 20 1", Text("Message Goes Here", 100, 1, kYellow)}},
+        {"1", "32000", "", {"font Arial 32000 1", Text("", 100, 1, kYellow)}},
+        {"0", "20", "Message Goes Here", {}},
+        {"2", "20", "Message Goes Here", {}},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.show);
         SceneFixture scene;
-        Form1& form = scene.Load();
-        form.ShowMessage = c.show;
-        form.MessageFontSize = c.fontSize;
-        form.MessageText = c.text;
-        form.CalendarOn = 0;
-        form.TuneNoticeSeen = form.MonitorNoticeSeen = true;
+        scene.WriteSetting("Settings", "ShowMsg", c.show);
+        scene.WriteSetting("Settings", "FontSize", c.fontSize);
+        scene.WriteSetting("Settings", "Message", c.text);
+        scene.WriteSetting("Settings", "Calendar", "0");
+        scene.WriteSetting("Artifact", "TuneSS", "True");
+        scene.WriteSetting("Artifact", "RunMon", "True");
+        Form1& form = scene.LoadSetUp();
         form.FrameDivider = 0;
         EXPECT_EQ(TextsOfOneFrame(scene, form), c.drawn);
     }
@@ -133,10 +136,10 @@ TEST(UserMessage, IsDrawnAsStoredOnlyWhenSwitchedOn) {
 
 TEST(FirstRunNotices, ANoticeIsTwoYellowLinesAboveItsPicture) {
     SceneFixture scene;
-    Form1& form = scene.Load();
-    form.TuneNoticeSprite = scene.drawing.CreateSprite();
-    scene.drawing.ClearCalls();
-    form.DrawTuneNotice();
+    FirstRunNotices notices(scene.store);
+    notices.Load(false, false);
+    const Sprite picture = scene.drawing.CreateSprite();
+    notices.Draw(scene.drawing, picture, scene.drawing.CreateSprite());
     EXPECT_EQ(Drawn(scene.drawing),
               (std::vector<std::string>{
                   "font Arial 16 1",
@@ -144,7 +147,7 @@ TEST(FirstRunNotices, ANoticeIsTwoYellowLinesAboveItsPicture) {
                   "font Arial 16 1",
                   Text("This graphic will disappear in: 0 seconds - This is the only time these will be displayed",
                        151, 55, kYellow),
-                  "sprite " + std::to_string(form.TuneNoticeSprite),
+                  "sprite " + std::to_string(picture),
               }));
 }
 
@@ -187,11 +190,10 @@ TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.name);
         SceneFixture scene;
+        WriteFirstRunValues(scene.store);
+        if (c.tuneSeen) scene.WriteSetting("Artifact", "TuneSS", "True");
+        if (c.monitorSeen) scene.WriteSetting("Artifact", "RunMon", "True");
         Form1& form = scene.Load();
-        form.TuneNoticeSeen = c.tuneSeen;
-        form.MonitorNoticeSeen = c.monitorSeen;
-        form.TuneNoticeSprite = scene.drawing.CreateSprite();
-        form.MonitorNoticeSprite = scene.drawing.CreateSprite();
 
         std::vector<std::string> shown, expected;
         for (int second = 0; second <= 62; ++second) {
@@ -211,9 +213,10 @@ TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
             expected.push_back(c.shown(second));
 
             const auto flag = [&](const char* key) { return scene.store.ReadSetting(kApplication, "Artifact", key, ""); };
-            const auto written = [&](int at) { return at >= 0 && second >= at ? "True" : "0"; };
-            EXPECT_EQ(flag("TuneSS"), written(c.tuneWrittenAt)) << "second " << second;
-            EXPECT_EQ(flag("RunMon"), written(c.monitorWrittenAt)) << "second " << second;
+            // A notice seen before keeps its flag; a due one is written once its time has run out.
+            const auto written = [&](bool seen, int at) { return seen || (at >= 0 && second >= at) ? "True" : "0"; };
+            EXPECT_EQ(flag("TuneSS"), written(c.tuneSeen, c.tuneWrittenAt)) << "second " << second;
+            EXPECT_EQ(flag("RunMon"), written(c.monitorSeen, c.monitorWrittenAt)) << "second " << second;
 
             scene.drawing.recording = false;
             scene.RunFor(seconds(1));
@@ -224,11 +227,10 @@ TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
 
 TEST(FirstRunNotices, TheNoticeTimerStopsCountingAtSecondOneThousand) {
     SceneFixture scene;
-    Form1& form = scene.Load();
-    scene.drawing.recording = false;
-    form.NoticeSeconds = 998;
-    scene.RunFor(seconds(5));
-    EXPECT_EQ(form.NoticeSeconds, 1000);
+    FirstRunNotices notices(scene.store);
+    notices.Load(true, true);
+    for (int second = 1; second < 1000; ++second) ASSERT_TRUE(notices.SecondPassed()) << "second " << second;
+    EXPECT_FALSE(notices.SecondPassed());
 }
 
 }  // namespace

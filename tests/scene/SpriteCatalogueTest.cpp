@@ -81,8 +81,8 @@ TEST(SpriteCatalogue, LoadsEveryPictureInOrderAndTheNoticesOnlyWhileTheyAreDue) 
         const std::vector<LoadedFrame> loaded = LoadedFrames(scene.drawing);
         EXPECT_EQ(loaded.size(), c.expectedCount);
         EXPECT_EQ(loaded, ExpectedCatalogue(c.monitorDue, c.tuneDue));
-        EXPECT_EQ(form.MonitorNoticeSeen, !c.monitorDue);
-        EXPECT_EQ(form.TuneNoticeSeen, !c.tuneDue);
+        EXPECT_EQ(form.Settings().monitorNoticeSeen, !c.monitorDue);
+        EXPECT_EQ(form.Settings().tuneNoticeSeen, !c.tuneDue);
         EXPECT_EQ(form.MonitorNoticeSprite != 0, c.monitorDue);
         EXPECT_EQ(form.TuneNoticeSprite != 0, c.tuneDue);
     }

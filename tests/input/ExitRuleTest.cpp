@@ -17,7 +17,7 @@ void ExpectEnded(const SceneFixture& scene) {
     EXPECT_EQ(scene.sound.Operations(), (Operations{"StopAllSounds", "StopSound", "StopSound", "StopAllSounds"}));
     for (const auto& call : scene.sound.calls) {
         if (call.operation != "StopSound") continue;
-        EXPECT_EQ(call.buffer, scene.form->SoundBuffer);
+        EXPECT_EQ(call.buffer, scene.form->Sound().BubblesBuffer());
     }
     EXPECT_TRUE(scene.loop.Quitting());
     EXPECT_FALSE(scene.platform.ScreenSaverRunning());
@@ -26,8 +26,9 @@ void ExpectEnded(const SceneFixture& scene) {
 }
 
 // A loaded scene as the entry procedure leaves it running, with the load's sound calls forgotten.
-Form1& Running(SceneFixture& scene) {
-    Form1& form = scene.Load();
+Form1& Running(SceneFixture& scene, const char* mouseSensitivity = "4") {
+    scene.WriteSetting("Settings", "MouseSen", mouseSensitivity);
+    Form1& form = scene.LoadSetUp();
     scene.platform.SetScreenSaverRunning(true);
     scene.sound.calls.clear();
     return form;
@@ -64,7 +65,7 @@ TEST(Keys, QStopsTheSoundAndSStartsItAgainWithoutEndingTheScene) {
 TEST(MouseButton, EndsTheSceneAtOnceEvenBeforeTheMouseIsArmed) {
     SceneFixture scene;
     Form1& form = Running(scene);
-    ASSERT_FALSE(form.MouseArmed);
+    ASSERT_FALSE(form.Exit().MouseArmed());
     form.MouseButton();
     ExpectEnded(scene);
 }
@@ -83,7 +84,7 @@ TEST(CloseDown, GivesTheDesktopBackOnceWhenReachedTwice) {
 
 TEST(LostFocus, ShowsTheCursorAgain) {
     SceneFixture scene;
-    Running(scene).Form_LostFocus();
+    Running(scene).FocusLost();
     EXPECT_EQ(scene.platform.cursorCount, 0);
     EXPECT_FALSE(scene.loop.Quitting());
 }
@@ -91,33 +92,32 @@ TEST(LostFocus, ShowsTheCursorAgain) {
 struct MouseCase {
     const char* name;
     double windowOpensAt;  // seconds since midnight of the first movement
-    std::int16_t sensitivity;
+    const char* sensitivity;
     std::vector<double> moves;  // seconds after the first movement
     int endingMove;             // index of the move that ends the scene, -1 for none
-    std::int16_t countAfter;    // MouseMoveCount after the last move when none ended it
+    std::int16_t countAfter;    // the movements counted after the last move when none ended it
 };
 
 TEST(MouseMovement, EndsTheSceneWhenEnoughOfItComesWithinTenSeconds) {
     constexpr double noon = 12 * 3600.0;
     const MouseCase cases[] = {
-        {"the fourth of four within ten seconds", noon, 4, {0, 1, 2, 3}, 3, 0},
-        {"a move after ten seconds closes the window", noon, 4, {0, 4, 11}, -1, 0},
-        {"the next move opens a new window with count 1", noon, 4, {0, 4, 11, 12}, -1, 1},
-        {"the new window counts to the end", noon, 4, {0, 4, 11, 12, 13, 14, 15}, 6, 0},
-        {"a late move still counts before the window closes", noon, 3, {0, 5, 12}, 2, 0},
-        {"sensitivity 1 ends at the first move", noon, 1, {0}, 0, 0},
-        {"sensitivity 0 never ends", noon, 0, {0, 1, 2, 3, 4, 5}, -1, 6},
-        {"a window that spans midnight closes", 86400 - 3, 4, {0, 4, 11, 12, 13, 14}, -1, 3},
-        {"a window opened late on the day closes the next morning", 86400 - 3, 3, {0, 9 * 3600}, -1, 0},
-        {"a window whose start was rounded up keeps counting", noon + 0.6, 3, {0, 0.2, 0.4}, 2, 0},
+        {"the fourth of four within ten seconds", noon, "4", {0, 1, 2, 3}, 3, 0},
+        {"a move after ten seconds closes the window", noon, "4", {0, 4, 11}, -1, 0},
+        {"the next move opens a new window with count 1", noon, "4", {0, 4, 11, 12}, -1, 1},
+        {"the new window counts to the end", noon, "4", {0, 4, 11, 12, 13, 14, 15}, 6, 0},
+        {"a late move still counts before the window closes", noon, "3", {0, 5, 12}, 2, 0},
+        {"sensitivity 1 ends at the first move", noon, "1", {0}, 0, 0},
+        {"sensitivity 0 never ends", noon, "0", {0, 1, 2, 3, 4, 5}, -1, 6},
+        {"a window that spans midnight closes", 86400 - 3, "4", {0, 4, 11, 12, 13, 14}, -1, 3},
+        {"a window opened late on the day closes the next morning", 86400 - 3, "3", {0, 9 * 3600}, -1, 0},
+        {"a window whose start was rounded up keeps counting", noon + 0.6, "3", {0, 0.2, 0.4}, 2, 0},
     };
     for (const MouseCase& c : cases) {
         SCOPED_TRACE(c.name);
         SceneFixture scene;
         scene.clock = testing::ManualClock(c.windowOpensAt);
-        Form1& form = Running(scene);
-        form.MouseSensitivity = c.sensitivity;
-        form.MouseArmed = true;
+        Form1& form = Running(scene, c.sensitivity);
+        form.Exit().ArmMouse();
 
         double at = 0;
         int endedAt = -1;
@@ -131,21 +131,20 @@ TEST(MouseMovement, EndsTheSceneWhenEnoughOfItComesWithinTenSeconds) {
         if (endedAt >= 0) {
             ExpectEnded(scene);
         } else {
-            EXPECT_EQ(form.MouseMoveCount, c.countAfter);
+            EXPECT_EQ(form.Exit().MovesCounted(), c.countAfter);
         }
     }
 }
 
 TEST(MouseMovement, IsIgnoredUntilTheMouseIsArmedSecondsAfterTheFirstFrame) {
     SceneFixture scene;
-    Form1& form = Running(scene);
+    Form1& form = Running(scene, "2");
     scene.drawing.recording = false;
-    form.MouseSensitivity = 2;
     scene.RunFor(std::chrono::seconds(4));
     for (int k = 0; k < 5; ++k) form.MouseMoved();
     EXPECT_FALSE(scene.loop.Quitting());
-    EXPECT_EQ(form.MouseMoveCount, 0);
-    EXPECT_EQ(form.MouseWindowStart, 0);
+    EXPECT_EQ(form.Exit().MovesCounted(), 0);
+    EXPECT_EQ(form.Exit().CountingWindowStart(), 0);
 
     scene.RunFor(std::chrono::seconds(2));
     form.MouseMoved();
@@ -156,11 +155,10 @@ TEST(MouseMovement, IsIgnoredUntilTheMouseIsArmedSecondsAfterTheFirstFrame) {
 
 TEST(MouseMovement, TheCountStopsAtItsLargestValue) {
     SceneFixture scene;
-    Form1& form = Running(scene);
-    form.MouseSensitivity = 0;
-    form.MouseArmed = true;
+    Form1& form = Running(scene, "0");
+    form.Exit().ArmMouse();
     for (int k = 0; k < 40000; ++k) form.MouseMoved();
-    EXPECT_EQ(form.MouseMoveCount, 32767);
+    EXPECT_EQ(form.Exit().MovesCounted(), 32767);
     EXPECT_FALSE(scene.loop.Quitting());
 }
 

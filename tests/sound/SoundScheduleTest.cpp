@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settings/SettingKeys.h"
+#include "sound/SoundSchedule.h"
 #include "support/SceneFixture.h"
 
 namespace glimmer {
@@ -88,7 +89,7 @@ TEST(SoundStart, EveryStartLoadsAfreshAndFollowsTheSoundSettingOfThatMoment) {
         const std::size_t mark = scene.sound.calls.size();
         form.KeyPressed(kKeyS);
         EXPECT_EQ(CallsSince(scene.sound, mark), SoundStart(1, 2, c.soundAtRestart, -1200));
-        EXPECT_EQ(form.SoundBuffer, 2);
+        EXPECT_EQ(form.Sound().BubblesBuffer(), 2);
     }
 }
 
@@ -169,12 +170,12 @@ TEST(SoundStart, QThenSPlaysAgainAtTheStoredVolume) {
 
 TEST(SoundStart, TheMinuteCountRestsAtItsTopAndStopsTheBufferOnlyOnce) {
     SceneFixture scene;
-    Form1& form = LoadWith(scene, {});
-    form.SoundOffAfter = "32767";
-    form.SoundMinutes = 32765;
+    SoundSchedule schedule(scene.sound, scene.store);
+    schedule.Load(kBubbleSound, -769, "32767");
+    schedule.Start(1);
     const std::size_t mark = scene.sound.calls.size();
-    for (int minute = 0; minute < 4; ++minute) form.TimerApp_Timer();
-    EXPECT_EQ(form.SoundMinutes, 32767);
+    // A count that ran over would come to minute 32767 again after 65536 minutes.
+    for (int minute = 1; minute <= 32767 + 65536; ++minute) schedule.MinutePassed();
     EXPECT_EQ(CallsSince(scene.sound, mark), std::vector<std::string>{"StopSound 1"});
 }
 

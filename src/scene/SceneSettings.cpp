@@ -1,0 +1,51 @@
+#include "scene/SceneSettings.h"
+
+#include "settings/Conversions.h"
+#include "settings/SettingKeys.h"
+#include "settings/SettingReaders.h"
+
+namespace glimmer {
+
+void WriteFirstRunValues(SettingsStore& store) {
+    for (const SettingKey& entry : FirstRunValues())
+        store.WriteSetting(kApplication, entry.section, entry.key, entry.firstRunValue);
+}
+
+SceneSettings LoadSceneSettings(SettingsStore& store) {
+    std::unique_ptr<const SettingsReader> stored = store.Snapshot(kApplication);
+    // Anything but the number 2, a damaged or hand-edited value included, writes the first-run values.
+    if (ToInteger(stored->ReadSetting(kApplication, "Settings", "SetReg", "1")) != 2) {
+        WriteFirstRunValues(store);
+        stored = store.Snapshot(kApplication);
+    }
+    // A missing key reads as 1 (a missing flag as not shown); text that is no number gives the key's first-run value.
+    const auto integer = [&](std::string_view section, std::string_view key) {
+        return ReadIntegerSetting(*stored, section, key, "1");
+    };
+    const auto text = [&](std::string_view key) { return stored->ReadSetting(kApplication, "Settings", key, "1"); };
+
+    SceneSettings settings;
+    settings.force16Bits = integer("Settings", "Force16");
+    settings.showMessage = integer("Settings", "ShowMsg");
+    settings.message = text("Message");
+    settings.messageFontSize = integer("Settings", "FontSize");
+    settings.bubblesOn = integer("Settings", "Bubbles");
+    settings.soundOn = integer("Settings", "Sound");
+    settings.soundOffAfter = text("SoundOff");
+    if (ToNumber(settings.soundOffAfter) == 0.0) settings.soundOffAfter = "Never";
+    settings.soundVolume = integer("Settings", "Volume");
+    settings.calendarCorner = integer("Settings", "CalPos");
+    settings.calendarOn = integer("Settings", "Calendar");
+    for (int k = 1; k <= SceneSettings::kFishCount; ++k) {
+        settings.fishSpeed[k] = integer("Fish", "FishSpd" + std::to_string(k));
+        settings.fishWait[k] = integer("Fish", "FishFrq" + std::to_string(k));
+    }
+    settings.mouseSensitivity = integer("Settings", "MouseSen");
+    settings.frameDivider = integer("Settings", "TunePC");
+    settings.powerSave = integer("Settings", "PwrSave");
+    settings.tuneNoticeSeen = ReadFlagSetting(*stored, "Artifact", "TuneSS", "");
+    settings.monitorNoticeSeen = ReadFlagSetting(*stored, "Artifact", "RunMon", "");
+    return settings;
+}
+
+}  // namespace glimmer
