@@ -77,6 +77,8 @@ public:
     const SceneSettings& Settings() const { return settings_; }
 
     // --- Display and pictures (DisplayOpening.cpp, SpriteCatalogue.cpp) ----------------
+    // Opens the 800 x 600 display at the desktop's depth where the scene trusts it, else at 16
+    // bits, then loads the pictures; a trusted depth that does not open ends the scene.
     void OpenDirectDrawSession();
     void LoadSpriteCatalogue();
     // What the form says when the display did not take over the screen: its two labels over
@@ -133,11 +135,11 @@ public:
     std::int16_t MediumBubbleY = 0, MediumBubbleRoll = 0, MediumBubbleX = 0;
     std::int16_t LargeBubbleY = 0, LargeBubbleRoll = 0, LargeBubbleX = 0;
 
-    // Pictures.
+    // Pictures, loaded by the sprite catalogue.
     Sprite WaterSprite = 0, ArtifactsSprite = 0, PlantsSprite = 0, CalendarSprite = 0;
     Sprite TuneNoticeSprite = 0, MonitorNoticeSprite = 0;
 
-    // Timing and notices.
+    // Timing.
     bool FirstFrame = false;
     std::int16_t FrameCounter = 0;
     std::int32_t SecondsRunning = 0;

@@ -34,5 +34,12 @@ TEST(ToFlag, TakesTheWordsTrueAndFalseInAnyCaseOrANumber) {
     for (const FlagCase& c : cases) EXPECT_EQ(ToFlag(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(Trimmed, DropsEveryKindOfBlankAroundTheTextAndNoneInside) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" \t\r\n\v\fSound = 1\f\v\n\r\t ", "Sound = 1"}, {"  ", ""}, {"", ""}, {"a", "a"}, {"\xC2\xA0x", "\xC2\xA0x"},
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(Trimmed(text), trimmed) << '"' << text << '"';
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -54,5 +54,20 @@ TEST(HostedSettingsStore, ANoticeSeenIsWrittenAndTheFirstRunValuesDoNotHideIt) {
     EXPECT_EQ(user.ReadSetting("Pelmora1", "Artifact", "RunMon", ""), "True");
 }
 
+TEST(HostedSettingsStore, ASnapshotShowsTheKeptValuesOverTheUsersSettings) {
+    TemporaryFolder folder;
+    IniSettingsStore user(folder.path(), std::chrono::milliseconds(100));
+    user.WriteSetting("Pelmora1", "Settings", "Message", "Hello");
+    user.WriteSetting("Pelmora1", "Settings", "Volume", "-1200");
+    HostedSettingsStore hosted(user);
+    hosted.WriteSetting("Pelmora1", "Settings", "Message", "Message Goes Here");
+    hosted.WriteSetting("Setup", "Settings", "Volume", "0");
+
+    const std::unique_ptr<const SettingsReader> snapshot = hosted.Snapshot("Pelmora1");
+    EXPECT_EQ(snapshot->ReadSetting("Pelmora1", "settings", "MESSAGE", ""), "Message Goes Here");
+    EXPECT_EQ(snapshot->ReadSetting("Pelmora1", "Settings", "Volume", ""), "-1200");
+    EXPECT_EQ(snapshot->ReadSetting("Setup", "Settings", "Volume", "none"), "none");
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -81,6 +81,20 @@ TEST(IniSettingsStore, WhatOneProcessWritesTheNextReads) {
     EXPECT_EQ(FileText(folder.path() / "Pelmora1.ini"), "[Settings]\nVolume=-769\n");
 }
 
+TEST(IniSettingsStore, ASnapshotReadsTheFileOnceAndKeepsWhatItRead) {
+    TemporaryFolder folder;
+    IniSettingsStore store(folder.path(), kWait);
+    store.WriteSetting("Pelmora1", "Settings", "Volume", "-769");
+    const std::unique_ptr<const SettingsReader> snapshot = store.Snapshot("Pelmora1");
+    std::filesystem::remove(folder.path() / "Pelmora1.ini");
+    store.WriteSetting("Pelmora1", "Settings", "Volume", "-1200");
+
+    EXPECT_EQ(snapshot->ReadSetting("pelmora1", "settings", "VOLUME", "1"), "-769");
+    EXPECT_EQ(snapshot->ReadSetting("Pelmora1", "Settings", "Sound", "1"), "1");
+    EXPECT_EQ(snapshot->ReadSetting("Setup", "Settings", "Volume", "none"), "none");
+    EXPECT_EQ(store.Snapshot("Pelmora1")->ReadSetting("Pelmora1", "Settings", "Volume", "1"), "-1200");
+}
+
 TEST(IniSettingsStore, WritingTheTextAlreadyStoredLeavesTheFileAsItIs) {
     TemporaryFolder folder;
     IniSettingsStore store(folder.path(), kWait);

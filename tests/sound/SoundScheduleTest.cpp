@@ -66,14 +66,14 @@ std::vector<std::string> SoundStart(int previous, int buffer, const std::string&
     return calls;
 }
 
-TEST(SoundStart, TheFirstRunPlaysTheBubblesLoopedAtTheirFirstRunVolume) {
+TEST(SoundSchedule, TheFirstRunPlaysTheBubblesLoopedAtTheirFirstRunVolume) {
     SceneFixture scene;
     scene.drawing.recording = false;
     scene.Load();
     EXPECT_EQ(CallsSince(scene.sound), SoundStart(0, 1, "1", -769));
 }
 
-TEST(SoundStart, EveryStartLoadsAfreshAndFollowsTheSoundSettingOfThatMoment) {
+TEST(SoundSchedule, EveryStartLoadsAfreshAndFollowsTheSoundSettingOfThatMoment) {
     struct Case {
         const char* soundAtLoad;
         const char* soundAtRestart;  // written to the store while the scene runs
@@ -119,7 +119,7 @@ std::vector<int> EverySecond(int from, int to) {
     return seconds;
 }
 
-TEST(SoundStart, TheStopAfterChoiceStopsAllSoundsEverySecondFromItsLimitAndTheBufferOnceAtItsMinute) {
+TEST(SoundSchedule, TheStopAfterChoiceStopsAllSoundsEverySecondFromItsLimitAndTheBufferOnceAtItsMinute) {
     constexpr int kRunSeconds = 8 * 60;
     struct Case {
         const char* soundOff;
@@ -144,7 +144,7 @@ TEST(SoundStart, TheStopAfterChoiceStopsAllSoundsEverySecondFromItsLimitAndTheBu
     }
 }
 
-TEST(SoundStart, ARestartAfterTheLimitIsStoppedAgainWithinASecond) {
+TEST(SoundSchedule, ARestartAfterTheLimitIsStoppedAgainWithinASecond) {
     SceneFixture scene;
     Form1& form = LoadWith(scene, {{"SoundOff", "5"}});
     scene.RunFor(seconds(6 * 60));
@@ -157,7 +157,7 @@ TEST(SoundStart, ARestartAfterTheLimitIsStoppedAgainWithinASecond) {
     EXPECT_EQ(CallsSince(scene.sound, mark), expected);
 }
 
-TEST(SoundStart, QThenSPlaysAgainAtTheStoredVolume) {
+TEST(SoundSchedule, QThenSPlaysAgainAtTheStoredVolume) {
     SceneFixture scene;
     Form1& form = LoadWith(scene, {{"Volume", "-1200"}});
     const std::size_t mark = scene.sound.calls.size();
@@ -168,7 +168,7 @@ TEST(SoundStart, QThenSPlaysAgainAtTheStoredVolume) {
     EXPECT_EQ(CallsSince(scene.sound, mark), expected);
 }
 
-TEST(SoundStart, TheMinuteCountRestsAtItsTopAndStopsTheBufferOnlyOnce) {
+TEST(SoundSchedule, TheMinuteCountRestsAtItsTopAndStopsTheBufferOnlyOnce) {
     SceneFixture scene;
     SoundSchedule schedule(scene.sound, scene.store);
     schedule.Load(kBubbleSound, -769, "32767");
