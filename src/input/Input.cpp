@@ -65,12 +65,6 @@ void Form1::CloseDown() {
     // The scene has already been taken down (a second ending, or a display that would not open).
     if (services_.loop.Quitting()) return;
 
-    FishSpeed.fill(0);
-    FishWait.fill(0);
-    FishFrameDelay.fill(0);
-    SmallBubbles.fill(0);
-    MediumBubbles.fill(0);
-    LargeBubbles.fill(0);
     services_.platform.SetScreenSaverRunning(false);
     Form_Unload();
     // The program then closes the window, which gives the display back, and ends.

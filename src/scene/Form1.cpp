@@ -10,27 +10,29 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// The animation delay of a fish follows its speed: faster fish beat their tails faster.
-std::int16_t FrameDelayForSpeed(std::int16_t speed) {
-    switch (speed) {
-        case 2: return 40;
-        case 3: return 30;
-        case 4: return 20;
-        default: return 50;
-    }
-}
+// The mouse may end the scene once this many seconds have passed.
+constexpr std::int32_t kMouseGraceSeconds = 4;
+// SecondsRunning starts again from 0 well before it could overflow.
+constexpr std::int32_t kLargestSecondsRunning = 2147400000;
 
 }  // namespace
 
 Form1::Form1(SceneServices services) : services_(std::move(services)) {
     EventLoop& loop = services_.loop;
-    TimerFish = loop.AddTimer(milliseconds(1000), true, [this] { TimerFish_Timer(); });
-    TimerTotal = loop.AddTimer(milliseconds(1000), true, [this] { TimerTotal_Timer(); });
+    loop.AddTimer(milliseconds(1000), true, [this] { school.CountSecond(); });
+    loop.AddTimer(milliseconds(1000), true, [this] { CountRunningSecond(); });
     Timer3 = loop.AddTimer(milliseconds(1000), true, [this] { Timer3_Timer(); });
     Timer2 = loop.AddTimer(milliseconds(1000), true, [this] { Timer2_Timer(); });
     TimerApp = loop.AddTimer(milliseconds(60000), true, [this] { TimerApp_Timer(); });
     loop.SetFrameEvent(kFrameEventsPerSecond, [this] { FrameTick(); });
     services_.drawing.SetEventHandler(this);
+}
+
+void Form1::CountRunningSecond() {
+    ++SecondsRunning;
+    school.LetInStaged(SecondsRunning);
+    if (SecondsRunning > kLargestSecondsRunning) SecondsRunning = 0;
+    if (SecondsRunning > kMouseGraceSeconds) MouseArmed = true;
 }
 
 std::int16_t Form1::ReadInteger(std::string_view section, std::string_view key,
@@ -50,18 +52,7 @@ void Form1::Form_Load() {
 
     Force16Mode = ReadInteger("Settings", "Force16", "1");
 
-    // Fish 1 is on screen from the start; the others come in one by one. The fish that
-    // enter from the right start their step count at the right edge.
-    for (int k = 1; k <= kFishCount; ++k) {
-        FishState& fish = SceneFish[k];
-        fish.Waiting = k != 1;
-        fish.WaitSeconds = 0;
-        fish.StepX = (k == 3 || k == 6 || k == 7 || k == 8) ? 800 : 0;
-    }
-    for (int k : {8, 9}) {
-        SceneFish[k].Mode = 1;
-        BottomFish(k).ModeTicks = 0;
-    }
+    school.Start();
 
     ShowMessage = ReadInteger("Settings", "ShowMsg", "1");
     MessageText = services_.store.ReadSetting(kApplication, "Settings", "Message", "1");
@@ -74,11 +65,8 @@ void Form1::Form_Load() {
     CalendarCorner = ReadInteger("Settings", "CalPos", "1");
     CalendarOn = ReadInteger("Settings", "Calendar", "1");
 
-    for (int k = 1; k <= kFishCount; ++k) {
-        FishSpeed[k] = ReadInteger("Fish", "FishSpd" + std::to_string(k), "1");
-        FishFrameDelay[k] = FrameDelayForSpeed(FishSpeed[k]);
-    }
-    for (int k = 1; k <= kFishCount; ++k) FishWait[k] = ReadInteger("Fish", "FishFrq" + std::to_string(k), "1");
+    for (int k = 1; k <= kFishCount; ++k) school.SetSpeed(k, ReadInteger("Fish", "FishSpd" + std::to_string(k), "1"));
+    for (int k = 1; k <= kFishCount; ++k) school.SetWait(k, ReadInteger("Fish", "FishFrq" + std::to_string(k), "1"));
 
     MouseSensitivity = ReadInteger("Settings", "MouseSen", "1");
     FrameDivider = ReadInteger("Settings", "TunePC", "1");

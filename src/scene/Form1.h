@@ -9,7 +9,9 @@
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
+#include "scene/Bubbles.h"
 #include "scene/DrawingControl.h"
+#include "scene/School.h"
 #include "settings/SettingsStore.h"
 #include "shell/Module1.h"
 #include "sound/SoundControl.h"
@@ -31,34 +33,10 @@ struct SceneServices {
     std::string installFolder;
 };
 
-// One fish of the scene, bound for the whole run to one sprite and one behaviour.
-struct FishState {
-    Sprite SpriteId = 0;
-    std::int16_t StepX = 0;       // X at which the fish last sank a step
-    std::int16_t StepCheckX = 0;  // X read back for the step test
-    std::int16_t StepDelta = 0;   // StepCheckX - StepX
-    std::int16_t EdgeX = 0;       // X read back for the edge test
-    std::int16_t EntryY = 0;      // height at which the fish re-enters
-    bool Waiting = false;         // off-screen, not drawn, waiting to re-enter
-    std::int16_t WaitSeconds = 0;
-    std::int16_t Mode = 0;  // bottom fish: behaviour 1..6; fish 7: drawn frames 0, 1
-};
-
-// What fish 8 and 9 keep beyond their FishState.
-struct BottomFishState {
-    std::int16_t ModeTicks = 0;  // seconds since Mode was last chosen, 0..5
-    std::int16_t CurY = 0;       // Y read back on each drawn frame
-    bool Resting = false;        // not moving sideways
-};
-
 // The full-screen aquarium: every field of the scene, its timers and the handlers of its
 // events. Each behaviour lives in a file of its own and works on these fields.
 class Form1 final : public DrawingEvents {
 public:
-    static constexpr int kFishCount = 9;
-    static constexpr int kSmallBubbleCount = 150;
-    static constexpr int kMediumBubbleCount = 150;
-    static constexpr int kLargeBubbleCount = 100;
     static constexpr int kFrameEventsPerSecond = 360;
 
     explicit Form1(SceneServices services);
@@ -84,17 +62,14 @@ public:
     void FocusLost() override { Form_LostFocus(); }
 
     // --- What one drawn frame does for each element ---------------------------------------
-    void SwimFish(int fish);         // fish 1..7 (SwimmingFish.cpp)
-    void CrawlBottomFish(int fish);  // fish 8, 9 (BottomFish.cpp)
-    void RiseBubbles();              // Bubbles.cpp
     void DrawUserMessage();          // Overlays.cpp
     void DrawCalendar();             // Overlays.cpp
     void DrawTuneNotice();           // Overlays.cpp
     void DrawMonitorNotice();        // Overlays.cpp
 
-    // --- Timers (FishScheduler.cpp, Overlays.cpp, sound/SoundStart.cpp) -----------------
-    void TimerFish_Timer();
-    void TimerTotal_Timer();
+    // --- Timers (Form1.cpp, Overlays.cpp, sound/SoundStart.cpp) --------------------------
+    // Once a second: counts the seconds the scene has been running and lets the staged fish in.
+    void CountRunningSecond();
     void Timer3_Timer();
     void Timer2_Timer();
     void TimerApp_Timer();
@@ -123,26 +98,7 @@ public:
     std::int16_t SoundOn = 0;
     std::string SoundOffAfter;  // the stored minutes, or "Never"
     std::int16_t SoundVolume = 0;
-    std::array<std::int16_t, kFishCount + 1> FishSpeed{};       // 1..9 used
-    std::array<std::int16_t, kFishCount + 1> FishWait{};        // 1..9 used
-    std::array<std::int16_t, kFishCount + 1> FishFrameDelay{};  // 1..9 used
     std::string InstallFolder;
-
-    // The nine fish, 1..9; element 0 is never used.
-    std::array<FishState, kFishCount + 1> SceneFish{};
-    // Fish 8 and 9 only.
-    BottomFishState& BottomFish(int fish) { return bottomFish_.at(static_cast<std::size_t>(fish - 8)); }
-
-    // Bubbles, 1..count used.
-    std::array<Sprite, kSmallBubbleCount + 1> SmallBubbles{};
-    std::array<Sprite, kMediumBubbleCount + 1> MediumBubbles{};
-    std::array<Sprite, kLargeBubbleCount + 1> LargeBubbles{};
-    Sprite BubbleColumn1 = 0;
-    Sprite BubbleColumn2 = 0;
-    std::int16_t BubbleColumnY1 = 0, BubbleColumnY2 = 0;
-    std::int16_t SmallBubbleY = 0, SmallBubbleRoll = 0, SmallBubbleX = 0;
-    std::int16_t MediumBubbleY = 0, MediumBubbleRoll = 0, MediumBubbleX = 0;
-    std::int16_t LargeBubbleY = 0, LargeBubbleRoll = 0, LargeBubbleX = 0;
 
     // Pictures.
     Sprite WaterSprite = 0, ArtifactsSprite = 0, PlantsSprite = 0, CalendarSprite = 0;
@@ -178,7 +134,7 @@ public:
     int ExitCode = 0;
 
     // The form's timers, by their numbers in the event loop.
-    int TimerFish = 0, TimerTotal = 0, Timer3 = 0, Timer2 = 0, TimerApp = 0;
+    int Timer3 = 0, Timer2 = 0, TimerApp = 0;
 
 private:
     // A key, a button or enough movement: stops the sound and closes the scene (input/Input.cpp).
@@ -187,7 +143,11 @@ private:
     std::int16_t ReadInteger(std::string_view section, std::string_view key, std::string_view readerDefault) const;
 
     SceneServices services_;
-    std::array<BottomFishState, 2> bottomFish_{};
+
+public:
+    // --- The scene's parts, each with its own state --------------------------------------
+    School school{services_.drawing, services_.random, services_.clock};
+    Bubbles bubbles{services_.drawing, services_.random};
 };
 
 }  // namespace glimmer

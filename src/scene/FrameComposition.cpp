@@ -20,18 +20,18 @@ void Form1::FrameTick() {
         drawing.DrawSprite(WaterSprite);
         drawing.DrawSprite(ArtifactsSprite);
         if (ShowMessage == 1) DrawUserMessage();
-        SwimFish(1);
-        SwimFish(3);
-        SwimFish(4);
-        SwimFish(5);
-        if (BubblesOn == 1) RiseBubbles();
+        school.Swim(1);
+        school.Swim(3);
+        school.Swim(4);
+        school.Swim(5);
+        if (BubblesOn == 1) bubbles.Rise();
         drawing.DrawSprite(PlantsSprite);
-        SwimFish(6);
-        SwimFish(7);
+        school.Swim(6);
+        school.Swim(7);
         if (CalendarOn == 1) DrawCalendar();
-        SwimFish(2);
-        CrawlBottomFish(8);
-        CrawlBottomFish(9);
+        school.Swim(2);
+        school.Crawl(8);
+        school.Crawl(9);
         FrameCounter = 0;
     }
 

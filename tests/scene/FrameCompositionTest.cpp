@@ -18,13 +18,13 @@ std::vector<std::string> Layers(const SceneFixture& scene) {
     std::map<Sprite, std::string> names{
         {form.WaterSprite, "water"},       {form.ArtifactsSprite, "artifacts"},
         {form.PlantsSprite, "plants"},     {form.CalendarSprite, "calendar"},
-        {form.BubbleColumn1, "column 1"},  {form.BubbleColumn2, "column 2"},
+        {form.bubbles.Columns()[0], "column 1"}, {form.bubbles.Columns()[1], "column 2"},
         {form.TuneNoticeSprite, "tune notice"}, {form.MonitorNoticeSprite, "monitor notice"},
     };
-    for (int k = 1; k <= 9; ++k) names[form.SceneFish[k].SpriteId] = "fish " + std::to_string(k);
-    for (int i = 1; i <= 150; ++i) names[form.SmallBubbles[i]] = "small bubble";
-    for (int i = 1; i <= 150; ++i) names[form.MediumBubbles[i]] = "medium bubble";
-    for (int i = 1; i <= 100; ++i) names[form.LargeBubbles[i]] = "large bubble";
+    for (int k = 1; k <= 9; ++k) names[form.school.SpriteOf(k)] = "fish " + std::to_string(k);
+    for (Sprite sprite : form.bubbles.Sprites(BubbleSize::Small)) names[sprite] = "small bubble";
+    for (Sprite sprite : form.bubbles.Sprites(BubbleSize::Medium)) names[sprite] = "medium bubble";
+    for (Sprite sprite : form.bubbles.Sprites(BubbleSize::Large)) names[sprite] = "large bubble";
 
     std::vector<std::string> layers;
     std::string last;
@@ -76,7 +76,13 @@ TEST(FrameComposition, DrawsTheLayersInTheirOrderAndSkipsWhatIsSwitchedOff) {
         form.ShowMessage = c.message;
         form.BubblesOn = c.bubbles;
         form.CalendarOn = c.calendar;
-        for (int k = 1; k <= 9; ++k) form.SceneFish[k].Waiting = !c.fishSwim;
+        if (c.fishSwim) {
+            for (int k = 1; k <= 9; ++k) form.school.LetIn(k);
+        } else {
+            // Fish 1, the only one in from the start, swims out of sight.
+            scene.drawing.SetSpriteX(form.school.SpriteOf(1), 801);
+            form.school.Swim(1);
+        }
         scene.drawing.ClearCalls();
         scene.random.values = {0.7, 0.7, 0.7};
 
@@ -154,7 +160,7 @@ TEST(FrameComposition, ShowsTheNoticeThatIsDueOnTop) {
         scene.WriteSetting("Settings", "SetReg", "2");
         Form1& form = scene.Load();
         form.FrameDivider = 0;
-        form.SceneFish[9].Waiting = false;
+        form.school.LetIn(9);
         form.TuneNoticeSeen = c.tuneSeen;
         form.MonitorNoticeSeen = c.monitorSeen;
         scene.drawing.ClearCalls();
