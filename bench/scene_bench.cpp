@@ -71,8 +71,8 @@ void SceneFrame(benchmark::State& state) {
     for (auto _ : state) {
         // Every fish in the water, every layer drawn.
         for (int k = 1; k <= kFishCount; ++k) {
-            form.school.LetIn(k);
-            scene.drawing.SetSpriteX(form.school.SpriteOf(k), 60 + 70 * k);
+            form.Fish().LetIn(k);
+            scene.drawing.SetSpriteX(form.Fish().SpriteOf(k), 60 + 70 * k);
         }
         form.FrameCounter = form.FrameDivider;
         form.FrameTick();

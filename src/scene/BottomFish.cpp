@@ -22,6 +22,8 @@ constexpr std::array<Behaviour, 6> kBehaviours{{
 }};
 constexpr std::int16_t kSinkingMode = 6;
 
+// The largest top edge a bottom fish keeps: it lies on the sand.
+constexpr auto kLowestTop = static_cast<std::int32_t>(kBottomFishTop);
 // A new mode is chosen once ModeTicks reaches this.
 constexpr std::int16_t kModeChoiceTick = 3;
 
@@ -45,7 +47,7 @@ void School::Crawl(int fishNumber) {
     // The floor test uses the height read before this frame's rise or sink.
     const auto y = static_cast<std::int16_t>(drawing_.GetSpriteY(sprite));
     const auto keepOnSand = [&] {
-        if (y > kSandLine) drawing_.SetSpriteY(sprite, kSandLine);
+        if (y > kLowestTop) drawing_.SetSpriteY(sprite, kLowestTop);
     };
     const Behaviour& behaviour = kBehaviours.at(static_cast<std::size_t>(fish.Mode - 1));
     fish.Resting = behaviour.resting;

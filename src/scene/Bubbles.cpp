@@ -13,6 +13,8 @@ struct Rising {
 };
 constexpr std::array<Rising, 3> kRising{{{3, 16}, {3, 16}, {1, 11}}};  // by BubbleSize
 
+// A bubble that has risen out of the top starts again at the source, and so does a column.
+constexpr auto kRestartY = static_cast<std::int32_t>(kBubbleSourceY);
 // Sideways wobble by roll 0..5: right, left, right, left, still, still; no drift on average.
 constexpr std::array<int, 6> kWobble{1, -1, 1, -1, 0, 0};
 // A column has risen out of sight once its top is this high: it is as tall as the screen.
@@ -39,7 +41,7 @@ void Bubbles::Rise() {
             if (const int dx = kWobble[roll]; dx != 0) drawing_.MoveSpriteX(sprite, dx);
             if (y < 0) {
                 drawing_.SetSpriteX(sprite, RandomInt(random_, rising.restartXRange, kBubbleSourceLeft));
-                drawing_.SetSpriteY(sprite, kBubbleSourceY);
+                drawing_.SetSpriteY(sprite, kRestartY);
             }
         }
     }
@@ -47,8 +49,8 @@ void Bubbles::Rise() {
     // The columns are moved first and drawn where they now stand.
     const auto firstY = static_cast<std::int16_t>(drawing_.GetSpriteY(columns_[0]));
     const auto secondY = static_cast<std::int16_t>(drawing_.GetSpriteY(columns_[1]));
-    if (firstY <= kColumnGoneY) drawing_.SetSpriteY(columns_[0], kBubbleSourceY);
-    if (secondY <= kColumnGoneY) drawing_.SetSpriteY(columns_[1], kBubbleSourceY);
+    if (firstY <= kColumnGoneY) drawing_.SetSpriteY(columns_[0], kRestartY);
+    if (secondY <= kColumnGoneY) drawing_.SetSpriteY(columns_[1], kRestartY);
     for (const Sprite column : columns_) drawing_.MoveSpriteY(column, kColumnRise);
     for (const Sprite column : columns_) drawing_.DrawSprite(column);
 }

@@ -52,8 +52,8 @@ constexpr std::array<FishRow, kFishCount> kFishTable{{
     {"3MyFish", kParkedRightX, 380, Side::Right, Gait::Swims, {}, -419, 400, false},
     {"4MyFish", kParkedRightX, 15, Side::Right, Gait::SwimsEverySecondFrame, {.step = 10}, -419, 400, false},
     // The bottom fish re-enter on or just above the sand.
-    {"Fisheat", kParkedRightX, kSandLine, Side::Right, Gait::Crawls, {.heldOnSand = true}, -64, kSandLine, false},
-    {"2Fisheat", -150, 460, Side::Left, Gait::Crawls, {.heldOnSand = false}, -64, kSandLine, false},
+    {"Fisheat", kParkedRightX, 465, Side::Right, Gait::Crawls, {.heldOnSand = true}, -64, kBottomFishTop, false},
+    {"2Fisheat", -150, 460, Side::Left, Gait::Crawls, {.heldOnSand = false}, -64, kBottomFishTop, false},
 }};
 
 constexpr const FishRow& FishRowOf(int fish) { return kFishTable.at(static_cast<std::size_t>(fish - 1)); }

@@ -19,7 +19,7 @@ constexpr std::int32_t kLargestSecondsRunning = 2147400000;
 
 Form1::Form1(SceneServices services) : services_(std::move(services)) {
     EventLoop& loop = services_.loop;
-    loop.AddTimer(milliseconds(1000), true, [this] { school.CountSecond(); });
+    loop.AddTimer(milliseconds(1000), true, [this] { school_.CountSecond(); });
     loop.AddTimer(milliseconds(1000), true, [this] { CountRunningSecond(); });
     Timer3 = loop.AddTimer(milliseconds(1000), true, [this] { Timer3_Timer(); });
     Timer2 = loop.AddTimer(milliseconds(1000), true, [this] { Timer2_Timer(); });
@@ -30,7 +30,7 @@ Form1::Form1(SceneServices services) : services_(std::move(services)) {
 
 void Form1::CountRunningSecond() {
     ++SecondsRunning;
-    school.LetInStaged(SecondsRunning);
+    school_.LetInStaged(SecondsRunning);
     if (SecondsRunning > kLargestSecondsRunning) SecondsRunning = 0;
     if (SecondsRunning > kMouseGraceSeconds) MouseArmed = true;
 }
@@ -52,7 +52,7 @@ void Form1::Form_Load() {
 
     Force16Mode = ReadInteger("Settings", "Force16", "1");
 
-    school.Start();
+    school_.Start();
 
     ShowMessage = ReadInteger("Settings", "ShowMsg", "1");
     MessageText = services_.store.ReadSetting(kApplication, "Settings", "Message", "1");
@@ -65,8 +65,8 @@ void Form1::Form_Load() {
     CalendarCorner = ReadInteger("Settings", "CalPos", "1");
     CalendarOn = ReadInteger("Settings", "Calendar", "1");
 
-    for (int k = 1; k <= kFishCount; ++k) school.SetSpeed(k, ReadInteger("Fish", "FishSpd" + std::to_string(k), "1"));
-    for (int k = 1; k <= kFishCount; ++k) school.SetWait(k, ReadInteger("Fish", "FishFrq" + std::to_string(k), "1"));
+    for (int k = 1; k <= kFishCount; ++k) school_.SetSpeed(k, ReadInteger("Fish", "FishSpd" + std::to_string(k), "1"));
+    for (int k = 1; k <= kFishCount; ++k) school_.SetWait(k, ReadInteger("Fish", "FishFrq" + std::to_string(k), "1"));
 
     MouseSensitivity = ReadInteger("Settings", "MouseSen", "1");
     FrameDivider = ReadInteger("Settings", "TunePC", "1");

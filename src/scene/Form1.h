@@ -84,6 +84,12 @@ public:
     void Form_Unload();
     void Form_LostFocus();
 
+    // --- The parts -----------------------------------------------------------------------
+    School& Fish() { return school_; }
+    const School& Fish() const { return school_; }
+    Bubbles& RisingBubbles() { return bubbles_; }
+    const Bubbles& RisingBubbles() const { return bubbles_; }
+
     // --- Scene fields --------------------------------------------------------------------
     // Values from the store.
     std::int16_t ShowMessage = 0;
@@ -143,11 +149,8 @@ private:
     std::int16_t ReadInteger(std::string_view section, std::string_view key, std::string_view readerDefault) const;
 
     SceneServices services_;
-
-public:
-    // --- The scene's parts, each with its own state --------------------------------------
-    School school{services_.drawing, services_.random, services_.clock};
-    Bubbles bubbles{services_.drawing, services_.random};
+    School school_{services_.drawing, services_.random, services_.clock};
+    Bubbles bubbles_{services_.drawing, services_.random};
 };
 
 }  // namespace glimmer

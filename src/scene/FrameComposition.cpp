@@ -20,18 +20,18 @@ void Form1::FrameTick() {
         drawing.DrawSprite(WaterSprite);
         drawing.DrawSprite(ArtifactsSprite);
         if (ShowMessage == 1) DrawUserMessage();
-        school.Swim(1);
-        school.Swim(3);
-        school.Swim(4);
-        school.Swim(5);
-        if (BubblesOn == 1) bubbles.Rise();
+        school_.Swim(1);
+        school_.Swim(3);
+        school_.Swim(4);
+        school_.Swim(5);
+        if (BubblesOn == 1) bubbles_.Rise();
         drawing.DrawSprite(PlantsSprite);
-        school.Swim(6);
-        school.Swim(7);
+        school_.Swim(6);
+        school_.Swim(7);
         if (CalendarOn == 1) DrawCalendar();
-        school.Swim(2);
-        school.Crawl(8);
-        school.Crawl(9);
+        school_.Swim(2);
+        school_.Crawl(8);
+        school_.Crawl(9);
         FrameCounter = 0;
     }
 

@@ -4,18 +4,14 @@
 
 namespace glimmer {
 
-// The stage: every picture is placed in these logical pixels, whatever the screen's size.
+// Where the scene puts its pictures and what they leave room for, in logical pixels.
 constexpr std::int32_t kStageWidth = 800;
 constexpr std::int32_t kStageHeight = 600;
+constexpr double kBubbleSourceY = 351;  // the bubbles rise from this height upwards
+constexpr double kBottomFishTop = 465;  // bottom fish rest with their top edge here
 
-// The largest top edge of a fish on the sand: the bottom fish never sink below it.
-constexpr std::int32_t kSandLine = 465;
-
-// Where the bubbles come from: a bubble that has risen out of the top starts again at this
-// height, at an X from kBubbleSourceLeft on, and so do the columns.
-constexpr std::int32_t kBubbleSourceY = 351;
+// A bubble that starts again at the source takes a random X from here on.
 constexpr std::int32_t kBubbleSourceLeft = 50;
-
 // Just beyond the right edge: where the fish that come in from the right wait to enter.
 constexpr std::int32_t kParkedRightX = 805;
 

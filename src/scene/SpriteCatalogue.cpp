@@ -88,7 +88,7 @@ void Form1::LoadSpriteCatalogue() {
             const std::int32_t x = RandomInt(services_.random, bubbleClass.xRange, kBubbleSourceLeft);
             const double y = std::nearbyint(kBubbleColumnTop + static_cast<double>(i) * bubbleClass.spacing);
             place(sprite, {x, static_cast<std::int32_t>(y)});
-            bubbles.AddBubble(bubbleClass.size, sprite);
+            bubbles_.AddBubble(bubbleClass.size, sprite);
         }
     }
 
@@ -97,19 +97,19 @@ void Form1::LoadSpriteCatalogue() {
     place(firstColumn, {15, 400});
     const Sprite secondColumn = createPicture("BB1.bmp", KeyModeTransparent);
     place(secondColumn, {15, 801});
-    bubbles.SetColumns(firstColumn, secondColumn);
+    bubbles_.SetColumns(firstColumn, secondColumn);
 
     // Each fish starts off the edge it enters from.
     for (int k = 1; k <= kFishCount; ++k) {
         const FishRow& fish = FishRowOf(k);
         const Sprite sprite = drawing.CreateSprite();
-        school.SetSprite(k, sprite);
+        school_.SetSprite(k, sprite);
         const std::string prefix = InstallFolder + std::string(fish.picturePrefix);
         for (int frame = 1; frame <= kFishFrames; ++frame)
             drawing.LoadSpriteFrame(sprite, frame, prefix + std::to_string(FishFileOfFrame(frame)) + ".bmp",
                                     KeyModeTransparent);
         drawing.SetSpriteFrame(sprite, 1);
-        drawing.SetFrameDelay(sprite, school.FrameDelay(k));
+        drawing.SetFrameDelay(sprite, school_.FrameDelay(k));
         drawing.SetSpriteX(sprite, fish.startX);
         drawing.SetSpriteY(sprite, fish.startY);
     }

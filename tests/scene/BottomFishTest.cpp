@@ -14,7 +14,7 @@ using testing::SceneFixture;
 // three seconds, is let in, chooses the mode on its first crawl and is then put at (x, y).
 struct OneBottomFish {
     OneBottomFish(int fish, std::int32_t x, std::int32_t y, std::int16_t mode)
-        : k(fish), school(scene.LoadSetUp().school), sprite(school.SpriteOf(fish)) {
+        : k(fish), school(scene.LoadSetUp().Fish()), sprite(school.SpriteOf(fish)) {
         school.SetWait(k, 100);
         for (int tick = 0; tick < 3; ++tick) school.CountSecond();
         school.LetIn(k);

@@ -14,7 +14,7 @@ using testing::SceneFixture;
 double Roll(int roll) { return (roll + 0.5) / 6; }
 
 struct BubbleScene {
-    BubbleScene() : bubbles(scene.LoadSetUp().bubbles) {
+    BubbleScene() : bubbles(scene.LoadSetUp().RisingBubbles()) {
         // Every bubble well inside the screen, so that none restarts unless a test says so.
         for (const BubbleSize size : {BubbleSize::Small, BubbleSize::Medium, BubbleSize::Large})
             for (Sprite sprite : bubbles.Sprites(size)) scene.drawing.SetSpriteY(sprite, 300);

@@ -19,7 +19,7 @@ std::map<int, int> FirstEntrySeconds(SceneFixture& scene, int runSeconds) {
     for (int second = 1; second <= runSeconds; ++second) {
         scene.RunFor(seconds(1));
         for (int k = 2; k <= 9; ++k)
-            if (!scene.form->school.State(k).Waiting) entered.try_emplace(k, second);
+            if (!scene.form->Fish().State(k).Waiting) entered.try_emplace(k, second);
     }
     return entered;
 }
@@ -27,7 +27,7 @@ std::map<int, int> FirstEntrySeconds(SceneFixture& scene, int runSeconds) {
 // Fish 8 is let in, chooses to rest at its third tick, rests, then is put past the left edge
 // and leaves: it waits resting, its wait count starting from 0.
 void SendFishEightAwayResting(SceneFixture& scene) {
-    School& school = scene.form->school;
+    School& school = scene.form->Fish();
     school.LetIn(8);
     for (int tick = 0; tick < 3; ++tick) school.CountSecond();
     scene.random.values = {1.5 / 6};  // mode 2: rests
@@ -48,11 +48,11 @@ TEST(FishScheduler, LetsTheFishInOneByOneCountingFromTheFirstFrame) {
 TEST(FishScheduler, AWaitShorterThanTheStagedSecondLetsTheFishInFirst) {
     SceneFixture scene;
     Form1& form = scene.Load();
-    form.school.SetWait(7, 25);
+    form.Fish().SetWait(7, 25);
     EXPECT_EQ(FirstEntrySeconds(scene, 30).at(7), 25);
     // Its staged second at 27 found it swimming and changed nothing.
-    EXPECT_FALSE(form.school.State(7).Waiting);
-    EXPECT_EQ(form.school.State(7).WaitSeconds, 0);
+    EXPECT_FALSE(form.Fish().State(7).Waiting);
+    EXPECT_EQ(form.Fish().State(7).WaitSeconds, 0);
 }
 
 TEST(FishScheduler, AWaitingFishComesBackAfterExactlyItsWaitOrNeverWhenItsWaitCannotBeReached) {
@@ -76,7 +76,7 @@ TEST(FishScheduler, AWaitingFishComesBackAfterExactlyItsWaitOrNeverWhenItsWaitCa
                          std::to_string(c.ticks));
             SceneFixture scene;
             scene.WriteSetting("Settings", "SetReg", "2");
-            School& school = scene.Load().school;
+            School& school = scene.Load().Fish();
             if (k == 8) {
                 SendFishEightAwayResting(scene);
                 ASSERT_TRUE(school.State(8).Resting);
@@ -96,7 +96,7 @@ TEST(FishScheduler, AWaitingFishComesBackAfterExactlyItsWaitOrNeverWhenItsWaitCa
 TEST(FishScheduler, BottomFishModeTicksCycleEvenWhileTheyWait) {
     SceneFixture scene;
     scene.WriteSetting("Settings", "SetReg", "2");
-    School& school = scene.Load().school;
+    School& school = scene.Load().Fish();
     // Fish 8 chooses its mode at the third tick and crawls out of sight: its count starts again
     // from 0 while fish 9's stands at 3.
     school.LetIn(8);
@@ -140,12 +140,12 @@ TEST(FishScheduler, AStagedEntryLeavesTheWaitCountAlone) {
     SceneFixture scene;
     scene.WriteSetting("Settings", "SetReg", "2");
     Form1& form = scene.Load();
-    form.school.SetWait(2, 100);
-    form.school.CountSecond();
-    form.school.CountSecond();
+    form.Fish().SetWait(2, 100);
+    form.Fish().CountSecond();
+    form.Fish().CountSecond();
     for (int tick = 0; tick < 3; ++tick) form.CountRunningSecond();
-    EXPECT_FALSE(form.school.State(2).Waiting);
-    EXPECT_EQ(form.school.State(2).WaitSeconds, 2);
+    EXPECT_FALSE(form.Fish().State(2).Waiting);
+    EXPECT_EQ(form.Fish().State(2).WaitSeconds, 2);
 }
 
 }  // namespace

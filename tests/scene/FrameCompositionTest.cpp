@@ -18,13 +18,13 @@ std::vector<std::string> Layers(const SceneFixture& scene) {
     std::map<Sprite, std::string> names{
         {form.WaterSprite, "water"},       {form.ArtifactsSprite, "artifacts"},
         {form.PlantsSprite, "plants"},     {form.CalendarSprite, "calendar"},
-        {form.bubbles.Columns()[0], "column 1"}, {form.bubbles.Columns()[1], "column 2"},
+        {form.RisingBubbles().Columns()[0], "column 1"}, {form.RisingBubbles().Columns()[1], "column 2"},
         {form.TuneNoticeSprite, "tune notice"}, {form.MonitorNoticeSprite, "monitor notice"},
     };
-    for (int k = 1; k <= 9; ++k) names[form.school.SpriteOf(k)] = "fish " + std::to_string(k);
-    for (Sprite sprite : form.bubbles.Sprites(BubbleSize::Small)) names[sprite] = "small bubble";
-    for (Sprite sprite : form.bubbles.Sprites(BubbleSize::Medium)) names[sprite] = "medium bubble";
-    for (Sprite sprite : form.bubbles.Sprites(BubbleSize::Large)) names[sprite] = "large bubble";
+    for (int k = 1; k <= 9; ++k) names[form.Fish().SpriteOf(k)] = "fish " + std::to_string(k);
+    for (Sprite sprite : form.RisingBubbles().Sprites(BubbleSize::Small)) names[sprite] = "small bubble";
+    for (Sprite sprite : form.RisingBubbles().Sprites(BubbleSize::Medium)) names[sprite] = "medium bubble";
+    for (Sprite sprite : form.RisingBubbles().Sprites(BubbleSize::Large)) names[sprite] = "large bubble";
 
     std::vector<std::string> layers;
     std::string last;
@@ -77,11 +77,11 @@ TEST(FrameComposition, DrawsTheLayersInTheirOrderAndSkipsWhatIsSwitchedOff) {
         form.BubblesOn = c.bubbles;
         form.CalendarOn = c.calendar;
         if (c.fishSwim) {
-            for (int k = 1; k <= 9; ++k) form.school.LetIn(k);
+            for (int k = 1; k <= 9; ++k) form.Fish().LetIn(k);
         } else {
             // Fish 1, the only one in from the start, swims out of sight.
-            scene.drawing.SetSpriteX(form.school.SpriteOf(1), 801);
-            form.school.Swim(1);
+            scene.drawing.SetSpriteX(form.Fish().SpriteOf(1), 801);
+            form.Fish().Swim(1);
         }
         scene.drawing.ClearCalls();
         scene.random.values = {0.7, 0.7, 0.7};
@@ -160,7 +160,7 @@ TEST(FrameComposition, ShowsTheNoticeThatIsDueOnTop) {
         scene.WriteSetting("Settings", "SetReg", "2");
         Form1& form = scene.Load();
         form.FrameDivider = 0;
-        form.school.LetIn(9);
+        form.Fish().LetIn(9);
         form.TuneNoticeSeen = c.tuneSeen;
         form.MonitorNoticeSeen = c.monitorSeen;
         scene.drawing.ClearCalls();

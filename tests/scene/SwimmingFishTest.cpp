@@ -14,7 +14,7 @@ using testing::SceneFixture;
 // A loaded scene with one fish let loose at (x, y) with the given speed.
 struct OneFish {
     OneFish(int fish, std::int32_t x, std::int32_t y, std::int16_t speed)
-        : k(fish), school(scene.LoadSetUp().school), sprite(school.SpriteOf(fish)) {
+        : k(fish), school(scene.LoadSetUp().Fish()), sprite(school.SpriteOf(fish)) {
         school.SetSpeed(k, speed);
         school.LetIn(k);
         scene.drawing.SetSpriteX(sprite, x);
@@ -104,7 +104,7 @@ TEST(SwimmingFish, LeaveOncePastTheFarEdgeAndWaitParkedBehindTheEntryEdge) {
             SCOPED_TRACE("fish " + std::to_string(c.fish) + " r " + std::to_string(r));
             const int direction = c.parkX < 0 ? 1 : -1;
             SceneFixture scene;
-            School& school = scene.LoadSetUp().school;
+            School& school = scene.LoadSetUp().Fish();
             // A fish let in by its staged second keeps the seconds it had waited (fish 1 is in from the start).
             school.SetWait(c.fish, 100);
             for (int tick = 0; tick < 7; ++tick) school.CountSecond();
