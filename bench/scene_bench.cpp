@@ -70,9 +70,9 @@ void SceneFrame(benchmark::State& state) {
     Form1& form = scene.form;
     for (auto _ : state) {
         // Every fish in the water, every layer drawn.
-        for (int k = 1; k <= Form1::kFishCount; ++k) {
-            form.SceneFish[k].Waiting = false;
-            scene.drawing.SetSpriteX(form.SceneFish[k].SpriteId, 60 + 70 * k);
+        for (int k = 1; k <= kFishCount; ++k) {
+            form.Fish().LetIn(k);
+            scene.drawing.SetSpriteX(form.Fish().SpriteOf(k), 60 + 70 * k);
         }
         form.FrameCounter = form.FrameDivider;
         form.FrameTick();

@@ -1,6 +1,6 @@
 #include <array>
 
-#include "scene/Form1.h"
+#include "scene/School.h"
 
 namespace glimmer {
 
@@ -22,65 +22,51 @@ constexpr std::array<Behaviour, 6> kBehaviours{{
 }};
 constexpr std::int16_t kSinkingMode = 6;
 
-// The largest top edge a bottom fish keeps: the sand.
-constexpr std::int32_t kFloor = 465;
+// The largest top edge a bottom fish keeps: it lies on the sand.
+constexpr auto kLowestTop = static_cast<std::int32_t>(kBottomFishTop);
 // A new mode is chosen once ModeTicks reaches this.
 constexpr std::int16_t kModeChoiceTick = 3;
-// A fish that has left re-enters at Int(r x -64 + 465): on or just above the sand.
-constexpr double kEntryYRange = -64;
-constexpr double kEntryYLowest = 465;
 
-struct Crawler {
-    int crawl;                   // sideways per drawn frame: -1 left, +1 right
-    std::int32_t exitX;          // leaves once past this
-    std::int32_t entryX;         // parked here to re-enter
-    bool floorBeforeRise;        // puts itself back on the sand before this frame's rise or sink
-    double modesAfterSinking;    // the next mode after mode 6 is Int(r x this + 1)
-};
-constexpr std::array<Crawler, 2> kCrawlers{{
-    // 8: crawls left; never sinks twice running, and stays on the sand while sinking.
-    {-1, -150, 805, true, 5},
-    // 9: crawls right; may sink again, bobbing between the sand and a pixel below it.
-    {1, 805, -150, false, 6},
-}};
+// A bottom fish has left once it is past the far side's waiting place, and waits at its own.
+constexpr std::int32_t kParkedLeftX = -150;
 
 }  // namespace
 
-void Form1::CrawlBottomFish(int fishNumber) {
-    FishState& fish = SceneFish[static_cast<std::size_t>(fishNumber)];
+void School::Crawl(int fishNumber) {
+    Fish& crawler = At(fishNumber);
+    FishState& fish = crawler.state;
     if (fish.Waiting) return;
-    BottomFishState& bottom = BottomFish(fishNumber);
-    const Crawler& crawler = kCrawlers[static_cast<std::size_t>(fishNumber - 8)];
-    DrawingControl& drawing = services_.drawing;
-    const Sprite sprite = fish.SpriteId;
+    const FishRow& row = FishRowOf(fishNumber);
+    const Sprite sprite = crawler.sprite;
+    const bool crawlsLeft = row.entersFrom == Side::Right;
 
-    if (drawing.FrameDue(sprite)) drawing.NextFrame(sprite);
-    drawing.DrawSprite(sprite);
-    if (!bottom.Resting) drawing.MoveSpriteX(sprite, crawler.crawl);
+    if (drawing_.FrameDue(sprite)) drawing_.NextFrame(sprite);
+    drawing_.DrawSprite(sprite);
+    if (!fish.Resting) drawing_.MoveSpriteX(sprite, crawlsLeft ? -1 : 1);
 
     // The floor test uses the height read before this frame's rise or sink.
-    bottom.CurY = static_cast<std::int16_t>(drawing.GetSpriteY(sprite));
-    const auto keepOnFloor = [&] {
-        if (bottom.CurY > kFloor) drawing.SetSpriteY(sprite, kFloor);
+    const auto y = static_cast<std::int16_t>(drawing_.GetSpriteY(sprite));
+    const auto keepOnSand = [&] {
+        if (y > kLowestTop) drawing_.SetSpriteY(sprite, kLowestTop);
     };
     const Behaviour& behaviour = kBehaviours.at(static_cast<std::size_t>(fish.Mode - 1));
-    bottom.Resting = behaviour.resting;
-    if (crawler.floorBeforeRise) keepOnFloor();
-    if (behaviour.rise != 0) drawing.MoveSpriteY(sprite, behaviour.rise);
-    if (!crawler.floorBeforeRise) keepOnFloor();
+    fish.Resting = behaviour.resting;
+    if (row.sinking.heldOnSand) keepOnSand();
+    if (behaviour.rise != 0) drawing_.MoveSpriteY(sprite, behaviour.rise);
+    if (!row.sinking.heldOnSand) keepOnSand();
 
-    if (bottom.ModeTicks == kModeChoiceTick) {
-        const double choices = fish.Mode == kSinkingMode ? crawler.modesAfterSinking : 6;
-        fish.Mode = static_cast<std::int16_t>(RandomInt(services_.random, choices, 1));
-        bottom.ModeTicks = 0;
+    if (fish.ModeTicks == kModeChoiceTick) {
+        // A fish held on the sand never sinks twice running.
+        const double choices = fish.Mode == kSinkingMode && row.sinking.heldOnSand ? kSinkingMode - 1 : kSinkingMode;
+        fish.Mode = static_cast<std::int16_t>(RandomInt(random_, choices, 1));
+        fish.ModeTicks = 0;
     }
 
-    fish.EdgeX = static_cast<std::int16_t>(drawing.GetSpriteX(sprite));
-    const bool left = crawler.crawl < 0 ? fish.EdgeX < crawler.exitX : fish.EdgeX > crawler.exitX;
+    const auto x = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite));
+    const bool left = crawlsLeft ? x < kParkedLeftX : x > kParkedRightX;
     if (!left) return;
-    drawing.SetSpriteX(sprite, crawler.entryX);
-    fish.EntryY = static_cast<std::int16_t>(RandomInt(services_.random, kEntryYRange, kEntryYLowest));
-    drawing.SetSpriteY(sprite, fish.EntryY);
+    drawing_.SetSpriteX(sprite, crawlsLeft ? kParkedRightX : kParkedLeftX);
+    drawing_.SetSpriteY(sprite, RandomInt(random_, row.entryYRange, row.entryYTop));
     fish.WaitSeconds = 0;
     fish.Waiting = true;
 }

@@ -8,15 +8,10 @@ using std::chrono::milliseconds;
 
 constexpr std::string_view kBubbleSoundFile = "bubbles1.wav";
 
-// The animation delay of a fish follows its speed: faster fish beat their tails faster.
-std::int16_t FrameDelayForSpeed(std::int16_t speed) {
-    switch (speed) {
-        case 2: return 40;
-        case 3: return 30;
-        case 4: return 20;
-        default: return 50;
-    }
-}
+// The mouse may end the scene once this many seconds have passed.
+constexpr std::int32_t kMouseGraceSeconds = 4;
+// SecondsRunning starts again from 0 well before it could overflow.
+constexpr std::int32_t kLargestSecondsRunning = 2147400000;
 
 }  // namespace
 
@@ -27,8 +22,8 @@ Form1::Form1(SceneServices services)
       exitRule_(soundSchedule_, services_.platform, services_.loop, services_.clock) {
     // The timers, in the order they fire when they come due together.
     EventLoop& loop = services_.loop;
-    TimerFish = loop.AddTimer(milliseconds(1000), true, [this] { TimerFish_Timer(); });
-    TimerTotal = loop.AddTimer(milliseconds(1000), true, [this] { TimerTotal_Timer(); });
+    loop.AddTimer(milliseconds(1000), true, [this] { school_.CountSecond(); });
+    loop.AddTimer(milliseconds(1000), true, [this] { CountRunningSecond(); });
     noticeTimer_ = loop.AddTimer(milliseconds(1000), true, [this] {
         if (!notices_.SecondPassed()) services_.loop.EnableTimer(noticeTimer_, false);
     });
@@ -40,6 +35,13 @@ Form1::Form1(SceneServices services)
     services_.drawing.SetEventHandler(this);
 }
 
+void Form1::CountRunningSecond() {
+    ++SecondsRunning;
+    school_.LetInStaged(SecondsRunning);
+    if (SecondsRunning > kLargestSecondsRunning) SecondsRunning = 0;
+    if (SecondsRunning > kMouseGraceSeconds) exitRule_.ArmMouse();
+}
+
 void Form1::Form_Load() {
     services_.shell.HookSceneWindow();
 
@@ -47,22 +49,10 @@ void Form1::Form_Load() {
     InstallFolder = services_.installFolder;
     FirstFrame = true;
 
-    // Fish 1 is on screen from the start; the others come in one by one. The fish that
-    // enter from the right start their step count at the right edge.
+    school_.Start();
     for (int k = 1; k <= kFishCount; ++k) {
-        FishState& fish = SceneFish[k];
-        fish.Waiting = k != 1;
-        fish.WaitSeconds = 0;
-        fish.StepX = (k == 3 || k == 6 || k == 7 || k == 8) ? 800 : 0;
-    }
-    for (int k : {8, 9}) {
-        SceneFish[k].Mode = 1;
-        BottomFish(k).ModeTicks = 0;
-    }
-    for (int k = 1; k <= kFishCount; ++k) {
-        FishSpeed[k] = settings_.fishSpeed[k];
-        FishFrameDelay[k] = FrameDelayForSpeed(FishSpeed[k]);
-        FishWait[k] = settings_.fishWait[k];
+        school_.SetSpeed(k, settings_.fishSpeed[k]);
+        school_.SetWait(k, settings_.fishWait[k]);
     }
     BubblesOn = settings_.bubblesOn;
     FrameDivider = settings_.frameDivider;

@@ -10,9 +10,11 @@
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
+#include "scene/Bubbles.h"
 #include "scene/DrawingControl.h"
 #include "scene/Overlays.h"
 #include "scene/SceneSettings.h"
+#include "scene/School.h"
 #include "settings/SettingsStore.h"
 #include "shell/Module1.h"
 #include "sound/SoundControl.h"
@@ -35,34 +37,10 @@ struct SceneServices {
     std::string installFolder;
 };
 
-// One fish of the scene, bound for the whole run to one sprite and one behaviour.
-struct FishState {
-    Sprite SpriteId = 0;
-    std::int16_t StepX = 0;       // X at which the fish last sank a step
-    std::int16_t StepCheckX = 0;  // X read back for the step test
-    std::int16_t StepDelta = 0;   // StepCheckX - StepX
-    std::int16_t EdgeX = 0;       // X read back for the edge test
-    std::int16_t EntryY = 0;      // height at which the fish re-enters
-    bool Waiting = false;         // off-screen, not drawn, waiting to re-enter
-    std::int16_t WaitSeconds = 0;
-    std::int16_t Mode = 0;  // bottom fish: behaviour 1..6; fish 7: drawn frames 0, 1
-};
-
-// What fish 8 and 9 keep beyond their FishState.
-struct BottomFishState {
-    std::int16_t ModeTicks = 0;  // seconds since Mode was last chosen, 0..5
-    std::int16_t CurY = 0;       // Y read back on each drawn frame
-    bool Resting = false;        // not moving sideways
-};
-
 // The full-screen aquarium (the form of the scene, "Form1"): owns the parts of the scene,
 // routes the drawing control's events and the timers to them, and holds what they share.
 class Form1 final : public DrawingEvents {
 public:
-    static constexpr int kFishCount = 9;
-    static constexpr int kSmallBubbleCount = 150;
-    static constexpr int kMediumBubbleCount = 150;
-    static constexpr int kLargeBubbleCount = 100;
     static constexpr int kFrameEventsPerSecond = 360;
 
     explicit Form1(SceneServices services);
@@ -97,43 +75,23 @@ public:
     }
     void FocusLost() override { exitRule_.FocusLost(); }
 
-    // --- What one drawn frame does for each element ---------------------------------------
-    void SwimFish(int fish);         // fish 1..7 (SwimmingFish.cpp)
-    void CrawlBottomFish(int fish);  // fish 8, 9 (BottomFish.cpp)
-    void RiseBubbles();              // Bubbles.cpp
-
-    // --- Timers (FishScheduler.cpp) ------------------------------------------------------
-    void TimerFish_Timer();
-    void TimerTotal_Timer();
+    // --- Timers (Form1.cpp) --------------------------------------------------------------
+    // Once a second: counts the seconds the scene has been running and lets the staged fish in.
+    void CountRunningSecond();
 
     // --- The parts -----------------------------------------------------------------------
     SoundSchedule& Sound() { return soundSchedule_; }
     ExitRule& Exit() { return exitRule_; }
+    School& Fish() { return school_; }
+    const School& Fish() const { return school_; }
+    Bubbles& RisingBubbles() { return bubbles_; }
+    const Bubbles& RisingBubbles() const { return bubbles_; }
 
     // --- Scene fields --------------------------------------------------------------------
     // Values from the settings.
     std::int16_t BubblesOn = 0;
     std::int16_t FrameDivider = 0;
-    std::array<std::int16_t, kFishCount + 1> FishSpeed{};       // 1..9 used
-    std::array<std::int16_t, kFishCount + 1> FishWait{};        // 1..9 used
-    std::array<std::int16_t, kFishCount + 1> FishFrameDelay{};  // 1..9 used
     std::string InstallFolder;
-
-    // The nine fish, 1..9; element 0 is never used.
-    std::array<FishState, kFishCount + 1> SceneFish{};
-    // Fish 8 and 9 only.
-    BottomFishState& BottomFish(int fish) { return bottomFish_.at(static_cast<std::size_t>(fish - 8)); }
-
-    // Bubbles, 1..count used.
-    std::array<Sprite, kSmallBubbleCount + 1> SmallBubbles{};
-    std::array<Sprite, kMediumBubbleCount + 1> MediumBubbles{};
-    std::array<Sprite, kLargeBubbleCount + 1> LargeBubbles{};
-    Sprite BubbleColumn1 = 0;
-    Sprite BubbleColumn2 = 0;
-    std::int16_t BubbleColumnY1 = 0, BubbleColumnY2 = 0;
-    std::int16_t SmallBubbleY = 0, SmallBubbleRoll = 0, SmallBubbleX = 0;
-    std::int16_t MediumBubbleY = 0, MediumBubbleRoll = 0, MediumBubbleX = 0;
-    std::int16_t LargeBubbleY = 0, LargeBubbleRoll = 0, LargeBubbleX = 0;
 
     // Pictures, loaded by the sprite catalogue.
     Sprite WaterSprite = 0, ArtifactsSprite = 0, PlantsSprite = 0, CalendarSprite = 0;
@@ -147,12 +105,11 @@ public:
     // Status the program ends with: non-zero when the display could not be opened.
     int ExitCode = 0;
 
-    // The form's timers, by their numbers in the event loop.
-    int TimerFish = 0, TimerTotal = 0;
-
 private:
     SceneServices services_;
     SceneSettings settings_;
+    School school_{services_.drawing, services_.random, services_.clock};
+    Bubbles bubbles_{services_.drawing, services_.random};
     MessageLine messageLine_;
     Calendar calendar_;
     FirstRunNotices notices_;
@@ -162,7 +119,6 @@ private:
     int noticeTimer_ = 0;
     // The display modes as listed when the display was opened, such as "800x600x32".
     std::vector<std::string> listedModes_;
-    std::array<BottomFishState, 2> bottomFish_{};
 };
 
 }  // namespace glimmer

@@ -20,18 +20,18 @@ void Form1::FrameTick() {
         drawing.DrawSprite(WaterSprite);
         drawing.DrawSprite(ArtifactsSprite);
         if (messageLine_.Shown()) messageLine_.Draw(drawing);
-        SwimFish(1);
-        SwimFish(3);
-        SwimFish(4);
-        SwimFish(5);
-        if (BubblesOn == 1) RiseBubbles();
+        school_.Swim(1);
+        school_.Swim(3);
+        school_.Swim(4);
+        school_.Swim(5);
+        if (BubblesOn == 1) bubbles_.Rise();
         drawing.DrawSprite(PlantsSprite);
-        SwimFish(6);
-        SwimFish(7);
+        school_.Swim(6);
+        school_.Swim(7);
         if (calendar_.Shown()) calendar_.Draw(drawing, CalendarSprite, services_.clock);
-        SwimFish(2);
-        CrawlBottomFish(8);
-        CrawlBottomFish(9);
+        school_.Swim(2);
+        school_.Crawl(8);
+        school_.Crawl(9);
         FrameCounter = 0;
     }
 

@@ -1,10 +1,11 @@
 #include <array>
 #include <cmath>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "scene/FishTable.h"
 #include "scene/Form1.h"
+#include "scene/SceneGeometry.h"
 
 namespace glimmer {
 
@@ -32,9 +33,8 @@ constexpr std::array<StillPicture, 3> kStillPictures{{
 }};
 
 // The bubbles start as a column above the source: bubble i at Y 401 + i * spacing (halves to
-// the even neighbour), at a random X from 50 on.
+// the even neighbour), at a random X from the source's left on.
 constexpr int kBubbleColumnTop = 401;
-constexpr double kBubbleSourceLeft = 50;
 
 // Each fish is one sprite of 18 frames from ten files: frames 1..10 are files 1..10 and
 // frames 11..18 files 9 down to 2, so that looping through the frames swings the tail
@@ -42,23 +42,6 @@ constexpr double kBubbleSourceLeft = 50;
 constexpr int kFishFrames = 18;
 constexpr int kFishFiles = 10;
 constexpr int FishFileOfFrame(int frame) { return frame <= kFishFiles ? frame : 2 * kFishFiles - frame; }
-
-struct FishSprite {
-    std::string_view prefix;
-    Position start;
-};
-// Fish 1..9: off the left edge for those that swim right, off the right edge for the others.
-constexpr std::array<FishSprite, Form1::kFishCount> kFishSprites{{
-    {"1Angel", {-151, 30}},
-    {"1ClownFish", {-151, 430}},
-    {"2butterfly", {805, 80}},
-    {"1MyFish", {-150, 300}},
-    {"2MyFish", {-150, 50}},
-    {"3MyFish", {805, 380}},
-    {"4MyFish", {805, 15}},
-    {"Fisheat", {805, 465}},
-    {"2Fisheat", {-150, 460}},
-}};
 
 constexpr Position kNoticePosition{150, 70};
 
@@ -89,44 +72,46 @@ void Form1::LoadSpriteCatalogue() {
 
     struct BubbleClass {
         std::string_view file;
-        std::span<Sprite> sprites;
-        std::int16_t& x;
+        BubbleSize size;
+        int count;
         double xRange;
         double spacing;
     };
     const std::array<BubbleClass, 3> bubbleClasses{{
-        {"b2x2.bmp", std::span(SmallBubbles).subspan(1), SmallBubbleX, 11, 1.5},
-        {"b4x4.bmp", std::span(MediumBubbles).subspan(1), MediumBubbleX, 16, 4},
-        {"b6x6.bmp", std::span(LargeBubbles).subspan(1), LargeBubbleX, 11, 10},
+        {"b2x2.bmp", BubbleSize::Small, 150, 11, 1.5},
+        {"b4x4.bmp", BubbleSize::Medium, 150, 16, 4},
+        {"b6x6.bmp", BubbleSize::Large, 100, 11, 10},
     }};
-    for (const BubbleClass& bubbles : bubbleClasses) {
-        for (std::size_t i = 1; i <= bubbles.sprites.size(); ++i) {
-            Sprite& sprite = bubbles.sprites[i - 1];
-            sprite = createPicture(bubbles.file, KeyModeTransparent);
-            bubbles.x = static_cast<std::int16_t>(RandomInt(services_.random, bubbles.xRange, kBubbleSourceLeft));
-            const double y = std::nearbyint(kBubbleColumnTop + static_cast<double>(i) * bubbles.spacing);
-            place(sprite, {bubbles.x, static_cast<std::int32_t>(y)});
+    for (const BubbleClass& bubbleClass : bubbleClasses) {
+        for (int i = 1; i <= bubbleClass.count; ++i) {
+            const Sprite sprite = createPicture(bubbleClass.file, KeyModeTransparent);
+            const std::int32_t x = RandomInt(services_.random, bubbleClass.xRange, kBubbleSourceLeft);
+            const double y = std::nearbyint(kBubbleColumnTop + static_cast<double>(i) * bubbleClass.spacing);
+            place(sprite, {x, static_cast<std::int32_t>(y)});
+            bubbles_.AddBubble(bubbleClass.size, sprite);
         }
     }
 
     // The two column pictures follow each other up the left edge.
-    BubbleColumn1 = createPicture("BB1.bmp", KeyModeTransparent);
-    place(BubbleColumn1, {15, 400});
-    BubbleColumn2 = createPicture("BB1.bmp", KeyModeTransparent);
-    place(BubbleColumn2, {15, 801});
+    const Sprite firstColumn = createPicture("BB1.bmp", KeyModeTransparent);
+    place(firstColumn, {15, 400});
+    const Sprite secondColumn = createPicture("BB1.bmp", KeyModeTransparent);
+    place(secondColumn, {15, 801});
+    bubbles_.SetColumns(firstColumn, secondColumn);
 
+    // Each fish starts off the edge it enters from.
     for (int k = 1; k <= kFishCount; ++k) {
-        const FishSprite& fish = kFishSprites[static_cast<std::size_t>(k - 1)];
+        const FishRow& fish = FishRowOf(k);
         const Sprite sprite = drawing.CreateSprite();
-        SceneFish[k].SpriteId = sprite;
-        const std::string prefix = InstallFolder + std::string(fish.prefix);
+        school_.SetSprite(k, sprite);
+        const std::string prefix = InstallFolder + std::string(fish.picturePrefix);
         for (int frame = 1; frame <= kFishFrames; ++frame)
             drawing.LoadSpriteFrame(sprite, frame, prefix + std::to_string(FishFileOfFrame(frame)) + ".bmp",
                                     KeyModeTransparent);
         drawing.SetSpriteFrame(sprite, 1);
-        drawing.SetFrameDelay(sprite, FishFrameDelay[k]);
-        drawing.SetSpriteX(sprite, fish.start.x);
-        drawing.SetSpriteY(sprite, fish.start.y);
+        drawing.SetFrameDelay(sprite, school_.FrameDelay(k));
+        drawing.SetSpriteX(sprite, fish.startX);
+        drawing.SetSpriteY(sprite, fish.startY);
     }
 
     // The first-run notices are loaded only while they are still due. A flag that is missing

@@ -1,91 +1,55 @@
-#include <array>
-
-#include "scene/Form1.h"
+#include "scene/School.h"
 
 namespace glimmer {
 
 namespace {
 
-constexpr int kRight = 1;
-constexpr int kLeft = -1;
-
-// How each of fish 1..7 crosses the screen.
-struct Swimmer {
-    int direction;         // kRight or kLeft
-    int sinkDistance;      // sinks a pixel after travelling more than this; 0: swims level
-    bool halfSpeed;        // moves on every second drawn frame only
-    bool reseedsOnLeaving; // starts a new random sequence from the time of day
-    double entryYRange;    // the new height is Int(r x entryYRange + entryYTop)
-    double entryYTop;
-};
-
-constexpr std::array<Swimmer, 7> kSwimmers{{
-    {kRight, 0, false, false, -419, 400},  // 1: angelfish
-    {kRight, 0, false, false, -509, 490},  // 2: clownfish, free to re-enter lower down
-    {kLeft, 2, false, false, -419, 400},   // 3: butterflyfish
-    {kRight, 25, false, true, -419, 400},  // 4
-    {kRight, 5, false, false, -419, 400},  // 5
-    {kLeft, 0, false, false, -419, 400},   // 6
-    {kLeft, 10, true, false, -419, 400},   // 7
-}};
-
-// Far edges: a fish has left once it is past them; it is then parked behind its entry edge.
-constexpr int kRightExit = 800;
-constexpr int kLeftExit = -200;
-constexpr int kLeftEntry = -200;
-constexpr int kRightEntry = 805;
-// Where the sinking count starts: the edge the fish enters from.
-constexpr std::int16_t kLeftStepStart = 0;
-constexpr std::int16_t kRightStepStart = 800;
+// The far edges: a swimmer has left once it is past the one it swims towards; it is then parked
+// behind the edge it enters from.
+constexpr std::int32_t kRightExit = kStageWidth;
+constexpr std::int32_t kLeftExit = -200;
+constexpr std::int32_t kParkedLeftX = -200;
 
 }  // namespace
 
-void Form1::SwimFish(int fishNumber) {
-    FishState& fish = SceneFish[static_cast<std::size_t>(fishNumber)];
+void School::Swim(int fishNumber) {
+    Fish& swimmer = At(fishNumber);
+    FishState& fish = swimmer.state;
     if (fish.Waiting) return;
-    const Swimmer& swimmer = kSwimmers[static_cast<std::size_t>(fishNumber - 1)];
-    DrawingControl& drawing = services_.drawing;
-    const Sprite sprite = fish.SpriteId;
-    const bool swimsRight = swimmer.direction == kRight;
+    const FishRow& row = FishRowOf(fishNumber);
+    const Sprite sprite = swimmer.sprite;
+    const bool swimsRight = row.entersFrom == Side::Left;
+    const int direction = swimsRight ? 1 : -1;
 
-    if (drawing.FrameDue(sprite)) drawing.NextFrame(sprite);
-    drawing.DrawSprite(sprite);
+    if (drawing_.FrameDue(sprite)) drawing_.NextFrame(sprite);
+    drawing_.DrawSprite(sprite);
 
-    const int move = swimmer.direction * FishSpeed[static_cast<std::size_t>(fishNumber)];
-    if (!swimmer.halfSpeed) {
-        drawing.MoveSpriteX(sprite, move);
+    const int move = direction * swimmer.speed;
+    if (row.gait != Gait::SwimsEverySecondFrame) {
+        drawing_.MoveSpriteX(sprite, move);
     } else {
-        // Mode counts the drawn frames 0, 1: the fish moves on every second one.
-        ++fish.Mode;
-        if (fish.Mode == 2) {
-            drawing.MoveSpriteX(sprite, move);
-            fish.Mode = 0;
-        }
-        if (fish.Mode > 2) fish.Mode = 0;
+        if (fish.SkippedLastFrame) drawing_.MoveSpriteX(sprite, move);
+        fish.SkippedLastFrame = !fish.SkippedLastFrame;
     }
 
-    if (swimmer.sinkDistance != 0) {
-        fish.StepCheckX = static_cast<std::int16_t>(drawing.GetSpriteX(sprite));
-        fish.StepDelta = static_cast<std::int16_t>(fish.StepCheckX - fish.StepX);
-        if (swimmer.direction * fish.StepDelta > swimmer.sinkDistance) {
-            fish.StepDelta = 0;
-            fish.StepX = static_cast<std::int16_t>(drawing.GetSpriteX(sprite));
-            drawing.MoveSpriteY(sprite, -1);
+    if (const int step = row.sinking.step; step != 0) {
+        const auto travelled = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite) - fish.StepX);
+        if (direction * travelled > step) {
+            fish.StepX = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite));
+            drawing_.MoveSpriteY(sprite, -1);
         }
     }
 
-    fish.EdgeX = static_cast<std::int16_t>(drawing.GetSpriteX(sprite));
-    const bool left = swimsRight ? fish.EdgeX > kRightExit : fish.EdgeX < kLeftExit;
+    const auto x = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite));
+    const bool left = swimsRight ? x > kRightExit : x < kLeftExit;
     if (!left) return;
 
-    drawing.SetSpriteX(sprite, swimsRight ? kLeftEntry : kRightEntry);
-    if (swimmer.reseedsOnLeaving) services_.random.Reseed(services_.clock.SecondsSinceMidnight());
-    fish.EntryY = static_cast<std::int16_t>(RandomInt(services_.random, swimmer.entryYRange, swimmer.entryYTop));
-    drawing.SetSpriteY(sprite, fish.EntryY);
+    drawing_.SetSpriteX(sprite, swimsRight ? kParkedLeftX : kParkedRightX);
+    if (row.reseedsOnLeaving) random_.Reseed(clock_.SecondsSinceMidnight());
+    drawing_.SetSpriteY(sprite, RandomInt(random_, row.entryYRange, row.entryYTop));
     fish.WaitSeconds = 0;
     fish.Waiting = true;
-    fish.StepDelta = 0;
-    fish.StepX = swimsRight ? kLeftStepStart : kRightStepStart;
+    fish.StepX = swimsRight ? 0 : static_cast<std::int16_t>(kStageWidth);
 }
 
 }  // namespace glimmer

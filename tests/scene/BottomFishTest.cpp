@@ -10,28 +10,33 @@ namespace {
 
 using testing::SceneFixture;
 
-// A loaded scene with bottom fish k crawling from (x, y) in the given mode.
+// A loaded scene with bottom fish k crawling from (x, y) in the given mode: the fish waits
+// three seconds, is let in, chooses the mode on its first crawl and is then put at (x, y).
 struct OneBottomFish {
-    OneBottomFish(int fish, std::int32_t x, std::int32_t y, std::int16_t mode) : k(fish), form(scene.LoadSetUp()) {
-        form.SceneFish[k].Waiting = false;
-        form.SceneFish[k].Mode = mode;
-        sprite = form.SceneFish[k].SpriteId;
+    OneBottomFish(int fish, std::int32_t x, std::int32_t y, std::int16_t mode)
+        : k(fish), school(scene.LoadSetUp().Fish()), sprite(school.SpriteOf(fish)) {
+        school.SetWait(k, 100);
+        for (int tick = 0; tick < 3; ++tick) school.CountSecond();
+        school.LetIn(k);
+        scene.random.values = {(mode - 0.5) / 6};
+        school.Crawl(k);
         scene.drawing.SetSpriteX(sprite, x);
         scene.drawing.SetSpriteY(sprite, y);
     }
+    const FishState& State() const { return school.State(k); }
     std::int32_t X() const { return scene.drawing.SpriteAt(sprite).x; }
     std::int32_t Y() const { return scene.drawing.SpriteAt(sprite).y; }
     // Crawls one drawn frame and answers the height it was drawn at.
     long long Crawl() {
         scene.drawing.ClearCalls();
-        form.CrawlBottomFish(k);
+        school.Crawl(k);
         return scene.drawing.CallsOf("DrawSprite").at(0).numbers.at(1);
     }
 
     SceneFixture scene;
     int k;
-    Form1& form;
-    Sprite sprite = 0;
+    School& school;
+    Sprite sprite;
 };
 
 TEST(BottomFish, SinkingOnTheSandFishEightStaysAtItsFloorFishNineBobs) {
@@ -49,7 +54,7 @@ TEST(BottomFish, SinkingOnTheSandFishEightStaysAtItsFloorFishNineBobs) {
         std::vector<long long> drawn;
         for (std::size_t frame = 0; frame < c.drawnYs.size(); ++frame) drawn.push_back(one.Crawl());
         EXPECT_EQ(drawn, c.drawnYs);
-        EXPECT_EQ(one.form.SceneFish[c.fish].Mode, 6);
+        EXPECT_EQ(one.State().Mode, 6);
     }
 }
 
@@ -75,7 +80,7 @@ TEST(BottomFish, EachModeCrawlsOrRestsFromTheNextFrameAndRisesOrSinks) {
             one.Crawl();
             EXPECT_EQ(one.X(), 400 + crawl * (c.crawls ? 3 : 1));
             EXPECT_EQ(one.Y(), 420 - 3 * c.risePerFrame);
-            EXPECT_EQ(one.form.BottomFish(fish).Resting, !c.crawls);
+            EXPECT_EQ(one.State().Resting, !c.crawls);
         }
     }
 }
@@ -101,12 +106,12 @@ TEST(BottomFish, ChooseANewModeAtTheThirdTickAndFishEightNeverSinksTwiceRunning)
         SCOPED_TRACE("fish " + std::to_string(c.fish) + " mode " + std::to_string(c.mode) + " ticks " +
                      std::to_string(c.modeTicks));
         OneBottomFish one(c.fish, 400, 440, c.mode);
-        one.form.BottomFish(c.fish).ModeTicks = c.modeTicks;
+        for (int tick = 0; tick < c.modeTicks; ++tick) one.school.CountSecond();
         one.scene.random.values = {c.r};
         one.Crawl();
-        EXPECT_EQ(one.form.SceneFish[c.fish].Mode, c.nextMode);
+        EXPECT_EQ(one.State().Mode, c.nextMode);
         const bool chose = c.modeTicks == 3;
-        EXPECT_EQ(one.form.BottomFish(c.fish).ModeTicks, chose ? 0 : c.modeTicks);
+        EXPECT_EQ(one.State().ModeTicks, chose ? 0 : c.modeTicks);
         EXPECT_EQ(one.scene.random.values.empty(), chose);
     }
 }
@@ -125,20 +130,19 @@ TEST(BottomFish, LeaveOncePastTheFarSideAndWaitNearTheSandBehindTheEntrySide) {
             OneBottomFish one(c.fish, c.lastStayX - crawl, 450, 1);
             one.Crawl();
             ASSERT_EQ(one.X(), c.lastStayX);
-            ASSERT_FALSE(one.form.SceneFish[c.fish].Waiting);
+            ASSERT_FALSE(one.State().Waiting);
+            // Let in before its wait was over, it still counts the seconds it had waited.
+            ASSERT_EQ(one.State().WaitSeconds, 3);
 
-            one.form.SceneFish[c.fish].WaitSeconds = 9;
             one.scene.random.values = {r};
             one.Crawl();
-            const FishState& fish = one.form.SceneFish[c.fish];
-            EXPECT_TRUE(fish.Waiting);
-            EXPECT_EQ(fish.WaitSeconds, 0);
-            EXPECT_EQ(fish.EntryY, entryY);
+            EXPECT_TRUE(one.State().Waiting);
+            EXPECT_EQ(one.State().WaitSeconds, 0);
             EXPECT_EQ(one.X(), c.parkX);
             EXPECT_EQ(one.Y(), entryY);
 
             one.scene.drawing.ClearCalls();
-            one.form.CrawlBottomFish(c.fish);
+            one.school.Crawl(c.fish);
             EXPECT_TRUE(one.scene.drawing.calls.empty());
         }
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,10 @@ using testing::SceneFixture;
 double Roll(int roll) { return (roll + 0.5) / 6; }
 
 struct BubbleScene {
-    BubbleScene() : form(scene.LoadSetUp()) {
+    BubbleScene() : bubbles(scene.LoadSetUp().RisingBubbles()) {
         // Every bubble well inside the screen, so that none restarts unless a test says so.
-        for (Sprite sprite : AllBubbles()) scene.drawing.SetSpriteY(sprite, 300);
-    }
-    std::vector<Sprite> AllBubbles() const {
-        std::vector<Sprite> all(form.SmallBubbles.begin() + 1, form.SmallBubbles.end());
-        all.insert(all.end(), form.MediumBubbles.begin() + 1, form.MediumBubbles.end());
-        all.insert(all.end(), form.LargeBubbles.begin() + 1, form.LargeBubbles.end());
-        return all;
+        for (const BubbleSize size : {BubbleSize::Small, BubbleSize::Medium, BubbleSize::Large})
+            for (Sprite sprite : bubbles.Sprites(size)) scene.drawing.SetSpriteY(sprite, 300);
     }
     std::pair<std::int32_t, std::int32_t> At(Sprite sprite) const {
         const auto& state = scene.drawing.SpriteAt(sprite);
@@ -31,47 +25,47 @@ struct BubbleScene {
     }
 
     SceneFixture scene;
-    Form1& form;
+    Bubbles& bubbles;
 };
 
 TEST(Bubbles, RiseWobbleAndRestartAtTheSourceOnlyOnceAboveTheTopEdge) {
     struct Case {
         const char* name;
         std::size_t rollsBefore;  // random numbers the earlier classes draw
-        std::span<const Sprite> (*sprites)(const Form1&);
+        BubbleSize size;
         int rise;
         std::int32_t restartXHighest;
     };
     const Case cases[] = {
-        {"small", 0, [](const Form1& f) { return std::span<const Sprite>(f.SmallBubbles).subspan(1); }, 3, 65},
-        {"medium", 150, [](const Form1& f) { return std::span<const Sprite>(f.MediumBubbles).subspan(1); }, 3, 65},
-        {"large", 300, [](const Form1& f) { return std::span<const Sprite>(f.LargeBubbles).subspan(1); }, 1, 60},
+        {"small", 0, BubbleSize::Small, 3, 65},
+        {"medium", 150, BubbleSize::Medium, 3, 65},
+        {"large", 300, BubbleSize::Large, 1, 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BubbleScene bubbles;
-        const auto sprites = c.sprites(bubbles.form);
+        BubbleScene one;
+        const auto sprites = one.bubbles.Sprites(c.size);
         const Sprite atTop = sprites[0], aboveTop = sprites[1], below = sprites[2];
-        bubbles.scene.drawing.SetSpriteX(atTop, 55);
-        bubbles.scene.drawing.SetSpriteY(atTop, 0);
-        bubbles.scene.drawing.SetSpriteX(aboveTop, 55);
-        bubbles.scene.drawing.SetSpriteY(aboveTop, -1);
-        bubbles.scene.drawing.SetSpriteX(below, 55);
-        bubbles.scene.drawing.SetSpriteY(below, 100);
-        auto& random = bubbles.scene.random.values;
+        one.scene.drawing.SetSpriteX(atTop, 55);
+        one.scene.drawing.SetSpriteY(atTop, 0);
+        one.scene.drawing.SetSpriteX(aboveTop, 55);
+        one.scene.drawing.SetSpriteY(aboveTop, -1);
+        one.scene.drawing.SetSpriteX(below, 55);
+        one.scene.drawing.SetSpriteY(below, 100);
+        auto& random = one.scene.random.values;
         random.assign(c.rollsBefore, Roll(4));
         // Each bubble draws its wobble, then its restart X only if it restarts.
         random.insert(random.end(), {Roll(0), Roll(1), 0.999999, Roll(3)});
-        bubbles.scene.random.fallback = Roll(5);
+        one.scene.random.fallback = Roll(5);
 
-        bubbles.scene.drawing.ClearCalls();
-        bubbles.form.RiseBubbles();
+        one.scene.drawing.ClearCalls();
+        one.bubbles.Rise();
 
-        EXPECT_EQ(bubbles.At(atTop), std::pair(56, -c.rise));  // Y 0 is not above the top yet
-        EXPECT_EQ(bubbles.At(aboveTop), std::pair(c.restartXHighest, 351));
-        EXPECT_EQ(bubbles.At(below), std::pair(54, 100 - c.rise));
+        EXPECT_EQ(one.At(atTop), std::pair(56, -c.rise));  // Y 0 is not above the top yet
+        EXPECT_EQ(one.At(aboveTop), std::pair(c.restartXHighest, 351));
+        EXPECT_EQ(one.At(below), std::pair(54, 100 - c.rise));
         // Drawn where the previous frame left it, before the restart.
-        for (const auto& draw : bubbles.scene.drawing.CallsOf("DrawSprite"))
+        for (const auto& draw : one.scene.drawing.CallsOf("DrawSprite"))
             if (draw.sprite == aboveTop) {
                 EXPECT_EQ(draw.numbers, (std::vector<long long>{55, -1, 1}));
             }
@@ -79,18 +73,19 @@ TEST(Bubbles, RiseWobbleAndRestartAtTheSourceOnlyOnceAboveTheTopEdge) {
 }
 
 TEST(Bubbles, WobbleRightLeftOrNotAtAllByTheirRoll) {
-    BubbleScene bubbles;
+    BubbleScene one;
+    const auto small = one.bubbles.Sprites(BubbleSize::Small);
     const int expectedDx[] = {1, -1, 1, -1, 0, 0};
     std::vector<std::int32_t> xsBefore;
     for (int roll = 0; roll < 6; ++roll) {
-        bubbles.scene.random.values.push_back(Roll(roll));
-        xsBefore.push_back(bubbles.At(bubbles.form.SmallBubbles[static_cast<std::size_t>(roll + 1)]).first);
+        one.scene.random.values.push_back(Roll(roll));
+        xsBefore.push_back(one.At(small[static_cast<std::size_t>(roll)]).first);
     }
-    bubbles.form.RiseBubbles();
+    one.bubbles.Rise();
     for (int roll = 0; roll < 6; ++roll) {
         SCOPED_TRACE(roll);
-        const Sprite sprite = bubbles.form.SmallBubbles[static_cast<std::size_t>(roll + 1)];
-        EXPECT_EQ(bubbles.At(sprite).first - xsBefore[static_cast<std::size_t>(roll)], expectedDx[roll]);
+        const Sprite sprite = small[static_cast<std::size_t>(roll)];
+        EXPECT_EQ(one.At(sprite).first - xsBefore[static_cast<std::size_t>(roll)], expectedDx[roll]);
     }
 }
 
@@ -102,21 +97,19 @@ TEST(Bubbles, AColumnRisesUntilItIsAScreenHeightAboveTheTopThenStartsAgain) {
     const Case cases[] = {{400, 398}, {-599, -601}, {-600, 349}, {-650, 349}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
-        BubbleScene bubbles;
-        Form1& form = bubbles.form;
-        for (Sprite column : {form.BubbleColumn1, form.BubbleColumn2}) bubbles.scene.drawing.SetSpriteY(column, c.y);
-        bubbles.scene.drawing.ClearCalls();
-        form.RiseBubbles();
-        const auto draws = bubbles.scene.drawing.CallsOf("DrawSprite");
+        BubbleScene one;
+        const auto [firstColumn, secondColumn] = one.bubbles.Columns();
+        for (Sprite column : {firstColumn, secondColumn}) one.scene.drawing.SetSpriteY(column, c.y);
+        one.scene.drawing.ClearCalls();
+        one.bubbles.Rise();
+        const auto draws = one.scene.drawing.CallsOf("DrawSprite");
         ASSERT_GE(draws.size(), 2u);
         const auto& last = draws.back();
         const auto& beforeLast = draws[draws.size() - 2];
-        EXPECT_EQ(beforeLast.sprite, form.BubbleColumn1);
-        EXPECT_EQ(last.sprite, form.BubbleColumn2);
+        EXPECT_EQ(beforeLast.sprite, firstColumn);
+        EXPECT_EQ(last.sprite, secondColumn);
         EXPECT_EQ(beforeLast.numbers.at(1), c.drawnY);
         EXPECT_EQ(last.numbers.at(1), c.drawnY);
-        EXPECT_EQ(form.BubbleColumnY1, c.y);
-        EXPECT_EQ(form.BubbleColumnY2, c.y);
     }
 }
 

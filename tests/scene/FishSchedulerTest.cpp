@@ -19,9 +19,22 @@ std::map<int, int> FirstEntrySeconds(SceneFixture& scene, int runSeconds) {
     for (int second = 1; second <= runSeconds; ++second) {
         scene.RunFor(seconds(1));
         for (int k = 2; k <= 9; ++k)
-            if (!scene.form->SceneFish[k].Waiting) entered.try_emplace(k, second);
+            if (!scene.form->Fish().State(k).Waiting) entered.try_emplace(k, second);
     }
     return entered;
+}
+
+// Fish 8 is let in, chooses to rest at its third tick, rests, then is put past the left edge
+// and leaves: it waits resting, its wait count starting from 0.
+void SendFishEightAwayResting(SceneFixture& scene) {
+    School& school = scene.form->Fish();
+    school.LetIn(8);
+    for (int tick = 0; tick < 3; ++tick) school.CountSecond();
+    scene.random.values = {1.5 / 6};  // mode 2: rests
+    school.Crawl(8);
+    school.Crawl(8);
+    scene.drawing.SetSpriteX(school.SpriteOf(8), -151);
+    school.Crawl(8);
 }
 
 TEST(FishScheduler, LetsTheFishInOneByOneCountingFromTheFirstFrame) {
@@ -35,11 +48,11 @@ TEST(FishScheduler, LetsTheFishInOneByOneCountingFromTheFirstFrame) {
 TEST(FishScheduler, AWaitShorterThanTheStagedSecondLetsTheFishInFirst) {
     SceneFixture scene;
     Form1& form = scene.Load();
-    form.FishWait[7] = 25;
+    form.Fish().SetWait(7, 25);
     EXPECT_EQ(FirstEntrySeconds(scene, 30).at(7), 25);
     // Its staged second at 27 found it swimming and changed nothing.
-    EXPECT_FALSE(form.SceneFish[7].Waiting);
-    EXPECT_EQ(form.SceneFish[7].WaitSeconds, 0);
+    EXPECT_FALSE(form.Fish().State(7).Waiting);
+    EXPECT_EQ(form.Fish().State(7).WaitSeconds, 0);
 }
 
 TEST(FishScheduler, AWaitingFishComesBackAfterExactlyItsWaitOrNeverWhenItsWaitCannotBeReached) {
@@ -63,15 +76,18 @@ TEST(FishScheduler, AWaitingFishComesBackAfterExactlyItsWaitOrNeverWhenItsWaitCa
                          std::to_string(c.ticks));
             SceneFixture scene;
             scene.WriteSetting("Settings", "SetReg", "2");
-            Form1& form = scene.Load();
-            form.FishWait[static_cast<std::size_t>(k)] = c.wait;
-            if (k == 8) form.BottomFish(8).Resting = true;
-            for (int tick = 0; tick < c.ticks; ++tick) form.TimerFish_Timer();
-            EXPECT_EQ(form.SceneFish[k].Waiting, c.waiting);
-            EXPECT_EQ(form.SceneFish[k].WaitSeconds, c.waitSeconds);
+            School& school = scene.Load().Fish();
+            if (k == 8) {
+                SendFishEightAwayResting(scene);
+                ASSERT_TRUE(school.State(8).Resting);
+            }
+            school.SetWait(k, c.wait);
+            for (int tick = 0; tick < c.ticks; ++tick) school.CountSecond();
+            EXPECT_EQ(school.State(k).Waiting, c.waiting);
+            EXPECT_EQ(school.State(k).WaitSeconds, c.waitSeconds);
             // A bottom fish that is let in starts crawling.
             if (k == 8) {
-                EXPECT_EQ(form.BottomFish(8).Resting, c.waiting);
+                EXPECT_EQ(school.State(8).Resting, c.waiting);
             }
         }
     }
@@ -80,16 +96,23 @@ TEST(FishScheduler, AWaitingFishComesBackAfterExactlyItsWaitOrNeverWhenItsWaitCa
 TEST(FishScheduler, BottomFishModeTicksCycleEvenWhileTheyWait) {
     SceneFixture scene;
     scene.WriteSetting("Settings", "SetReg", "2");
-    Form1& form = scene.Load();
-    form.FishWait[8] = 30;
-    form.BottomFish(9).ModeTicks = 3;
+    School& school = scene.Load().Fish();
+    // Fish 8 chooses its mode at the third tick and crawls out of sight: its count starts again
+    // from 0 while fish 9's stands at 3.
+    school.LetIn(8);
+    for (int tick = 0; tick < 3; ++tick) school.CountSecond();
+    scene.drawing.SetSpriteX(school.SpriteOf(8), -150);
+    school.Crawl(8);
+    school.SetWait(8, 30);
+    ASSERT_EQ(school.State(8).ModeTicks, 0);
+    ASSERT_EQ(school.State(9).ModeTicks, 3);
     std::vector<int> fish8, fish9;
     for (int tick = 0; tick < 7; ++tick) {
-        form.TimerFish_Timer();
-        fish8.push_back(form.BottomFish(8).ModeTicks);
-        fish9.push_back(form.BottomFish(9).ModeTicks);
+        school.CountSecond();
+        fish8.push_back(school.State(8).ModeTicks);
+        fish9.push_back(school.State(9).ModeTicks);
     }
-    EXPECT_TRUE(form.SceneFish[8].Waiting);
+    EXPECT_TRUE(school.State(8).Waiting);
     EXPECT_EQ(fish8, (std::vector<int>{1, 2, 3, 4, 5, 0, 1}));
     EXPECT_EQ(fish9, (std::vector<int>{4, 5, 0, 1, 2, 3, 4}));
 }
@@ -100,15 +123,15 @@ TEST(FishScheduler, TheRunningSecondsArmTheMouseAfterFourAndStartAgainBeforeThey
     Form1& form = scene.Load();
     std::vector<bool> armed;
     for (int tick = 0; tick < 6; ++tick) {
-        form.TimerTotal_Timer();
+        form.CountRunningSecond();
         armed.push_back(form.Exit().MouseArmed());
     }
     EXPECT_EQ(armed, (std::vector<bool>{false, false, false, false, true, true}));
 
     form.SecondsRunning = 2147399999;
-    form.TimerTotal_Timer();
+    form.CountRunningSecond();
     EXPECT_EQ(form.SecondsRunning, 2147400000);
-    form.TimerTotal_Timer();
+    form.CountRunningSecond();
     EXPECT_EQ(form.SecondsRunning, 0);
     EXPECT_TRUE(form.Exit().MouseArmed());
 }
@@ -117,10 +140,12 @@ TEST(FishScheduler, AStagedEntryLeavesTheWaitCountAlone) {
     SceneFixture scene;
     scene.WriteSetting("Settings", "SetReg", "2");
     Form1& form = scene.Load();
-    form.SceneFish[2].WaitSeconds = 2;
-    for (int tick = 0; tick < 3; ++tick) form.TimerTotal_Timer();
-    EXPECT_FALSE(form.SceneFish[2].Waiting);
-    EXPECT_EQ(form.SceneFish[2].WaitSeconds, 2);
+    form.Fish().SetWait(2, 100);
+    form.Fish().CountSecond();
+    form.Fish().CountSecond();
+    for (int tick = 0; tick < 3; ++tick) form.CountRunningSecond();
+    EXPECT_FALSE(form.Fish().State(2).Waiting);
+    EXPECT_EQ(form.Fish().State(2).WaitSeconds, 2);
 }
 
 }  // namespace

@@ -104,9 +104,9 @@ TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
     const std::int16_t waits[] = {32, 25, 29, 33, 34, 26, 44, 25, 25};
     const std::int16_t delays[] = {40, 50, 50, 50, 50, 50, 40, 50, 40};
     for (int k = 1; k <= 9; ++k) {
-        EXPECT_EQ(form.FishSpeed[k], speeds[k - 1]) << "fish " << k;
-        EXPECT_EQ(form.FishWait[k], waits[k - 1]) << "fish " << k;
-        EXPECT_EQ(form.FishFrameDelay[k], delays[k - 1]) << "fish " << k;
+        EXPECT_EQ(form.Fish().Speed(k), speeds[k - 1]) << "fish " << k;
+        EXPECT_EQ(form.Fish().Wait(k), waits[k - 1]) << "fish " << k;
+        EXPECT_EQ(form.Fish().FrameDelay(k), delays[k - 1]) << "fish " << k;
     }
     EXPECT_EQ(form.InstallFolder, "/opt/glimmerdeep/");
     EXPECT_TRUE(form.FirstFrame);
@@ -128,12 +128,12 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
          {{"Settings", "SetReg", "1"}, {"Settings", "MouseSen", "9"}, {"Fish", "FishSpd3", "4"}},
          [](const Form1& form, const SceneFixture& scene) {
              EXPECT_EQ(form.Settings().mouseSensitivity, 4);
-             EXPECT_EQ(form.FishSpeed[3], 1);
+             EXPECT_EQ(form.Fish().Speed(3), 1);
              EXPECT_EQ(scene.store.ReadSetting(kApplication, "Settings", "MouseSen", ""), "4");
          }},
         {"a wait written as Fishfrq5 is read as FishFrq5",
          {{"Settings", "SetReg", "2"}, {"fish", "Fishfrq5", "47"}},
-         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.FishWait[5], 47); }},
+         [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.Fish().Wait(5), 47); }},
         {"SoundOff 0 becomes Never, 0.0 too",
          {{"Settings", "SetReg", "2"}, {"Settings", "SoundOff", "0.0"}},
          [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.Settings().soundOffAfter, "Never"); }},
@@ -144,11 +144,11 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
          {{"Settings", "SetReg", "2"}, {"Fish", "FishSpd1", "7"}, {"Fish", "FishSpd2", "0"},
           {"Fish", "FishSpd3", "3"}, {"Fish", "FishSpd4", "4"}},
          [](const Form1& form, const SceneFixture&) {
-             EXPECT_EQ(form.FishSpeed[1], 7);
-             EXPECT_EQ(form.FishFrameDelay[1], 50);
-             EXPECT_EQ(form.FishFrameDelay[2], 50);
-             EXPECT_EQ(form.FishFrameDelay[3], 30);
-             EXPECT_EQ(form.FishFrameDelay[4], 20);
+             EXPECT_EQ(form.Fish().Speed(1), 7);
+             EXPECT_EQ(form.Fish().FrameDelay(1), 50);
+             EXPECT_EQ(form.Fish().FrameDelay(2), 50);
+             EXPECT_EQ(form.Fish().FrameDelay(3), 30);
+             EXPECT_EQ(form.Fish().FrameDelay(4), 20);
          }},
         {"text that is no number gives the first-run value and stays stored",
          {{"Settings", "SetReg", "2"}, {"Settings", "FontSize", "big"}, {"Settings", "Volume", "40000"},
@@ -156,7 +156,7 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
          [](const Form1& form, const SceneFixture& scene) {
              EXPECT_EQ(form.Settings().messageFontSize, 20);
              EXPECT_EQ(form.Settings().soundVolume, -769);
-             EXPECT_EQ(form.FishWait[2], 25);
+             EXPECT_EQ(form.Fish().Wait(2), 25);
              EXPECT_EQ(scene.store.ReadSetting(kApplication, "Settings", "FontSize", ""), "big");
          }},
         {"numbers round halves to even",
@@ -195,13 +195,13 @@ TEST(FormLoad, FishOneAloneSwimsAtTheStartAndTheRightHandFishCountFromTheRightEd
     SceneFixture scene;
     const Form1& form = scene.Load();
     for (int k = 1; k <= 9; ++k) {
-        EXPECT_EQ(form.SceneFish[k].Waiting, k != 1) << "fish " << k;
-        EXPECT_EQ(form.SceneFish[k].WaitSeconds, 0);
+        EXPECT_EQ(form.Fish().State(k).Waiting, k != 1) << "fish " << k;
+        EXPECT_EQ(form.Fish().State(k).WaitSeconds, 0);
         const bool fromTheRight = k == 3 || k == 6 || k == 7 || k == 8;
-        EXPECT_EQ(form.SceneFish[k].StepX, fromTheRight ? 800 : 0) << "fish " << k;
+        EXPECT_EQ(form.Fish().State(k).StepX, fromTheRight ? 800 : 0) << "fish " << k;
     }
-    EXPECT_EQ(form.SceneFish[8].Mode, 1);
-    EXPECT_EQ(form.SceneFish[9].Mode, 1);
+    EXPECT_EQ(form.Fish().State(8).Mode, 1);
+    EXPECT_EQ(form.Fish().State(9).Mode, 1);
 }
 
 TEST(FormLoad, HidesTheCursorAndHandsThePowerSettingToTheDesktop) {

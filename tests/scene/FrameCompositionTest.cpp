@@ -18,13 +18,13 @@ std::vector<std::string> Layers(const SceneFixture& scene) {
     std::map<Sprite, std::string> names{
         {form.WaterSprite, "water"},       {form.ArtifactsSprite, "artifacts"},
         {form.PlantsSprite, "plants"},     {form.CalendarSprite, "calendar"},
-        {form.BubbleColumn1, "column 1"},  {form.BubbleColumn2, "column 2"},
+        {form.RisingBubbles().Columns()[0], "column 1"}, {form.RisingBubbles().Columns()[1], "column 2"},
         {form.TuneNoticeSprite, "tune notice"}, {form.MonitorNoticeSprite, "monitor notice"},
     };
-    for (int k = 1; k <= 9; ++k) names[form.SceneFish[k].SpriteId] = "fish " + std::to_string(k);
-    for (int i = 1; i <= 150; ++i) names[form.SmallBubbles[i]] = "small bubble";
-    for (int i = 1; i <= 150; ++i) names[form.MediumBubbles[i]] = "medium bubble";
-    for (int i = 1; i <= 100; ++i) names[form.LargeBubbles[i]] = "large bubble";
+    for (int k = 1; k <= 9; ++k) names[form.Fish().SpriteOf(k)] = "fish " + std::to_string(k);
+    for (Sprite sprite : form.RisingBubbles().Sprites(BubbleSize::Small)) names[sprite] = "small bubble";
+    for (Sprite sprite : form.RisingBubbles().Sprites(BubbleSize::Medium)) names[sprite] = "medium bubble";
+    for (Sprite sprite : form.RisingBubbles().Sprites(BubbleSize::Large)) names[sprite] = "large bubble";
 
     std::vector<std::string> layers;
     std::string last;
@@ -75,7 +75,13 @@ TEST(FrameComposition, DrawsTheLayersInTheirOrderAndSkipsWhatIsSwitchedOff) {
         scene.WriteSetting("Settings", "Calendar", std::to_string(c.calendar));
         Form1& form = scene.LoadSetUp();
         form.FrameDivider = 0;
-        for (int k = 1; k <= 9; ++k) form.SceneFish[k].Waiting = !c.fishSwim;
+        if (c.fishSwim) {
+            for (int k = 1; k <= 9; ++k) form.Fish().LetIn(k);
+        } else {
+            // Fish 1, the only one in from the start, swims out of sight.
+            scene.drawing.SetSpriteX(form.Fish().SpriteOf(1), 801);
+            form.Fish().Swim(1);
+        }
         scene.drawing.ClearCalls();
         scene.random.values = {0.7, 0.7, 0.7};
 
@@ -154,7 +160,7 @@ TEST(FrameComposition, ShowsTheNoticeThatIsDueOnTop) {
         scene.WriteSetting("Artifact", "RunMon", c.monitorSeen ? "True" : "False");
         Form1& form = scene.LoadSetUp();
         form.FrameDivider = 0;
-        form.SceneFish[9].Waiting = false;
+        form.Fish().LetIn(9);
         scene.drawing.ClearCalls();
         form.FrameTick();
         const std::vector<std::string> layers = Layers(scene);

@@ -125,9 +125,9 @@ TEST(SpriteCatalogue, PicturesAndFishStartWhereTheSceneExpectsThem) {
     EXPECT_EQ(at(form.WaterSprite), std::pair(0, 0));
     EXPECT_EQ(at(form.PlantsSprite), std::pair(0, 122));
     EXPECT_EQ(at(form.ArtifactsSprite), std::pair(0, 110));
-    EXPECT_EQ(at(form.BubbleColumn1), std::pair(15, 400));
-    EXPECT_EQ(at(form.BubbleColumn2), std::pair(15, 801));
-    EXPECT_NE(form.BubbleColumn1, form.BubbleColumn2);
+    EXPECT_EQ(at(form.RisingBubbles().Columns()[0]), std::pair(15, 400));
+    EXPECT_EQ(at(form.RisingBubbles().Columns()[1]), std::pair(15, 801));
+    EXPECT_NE(form.RisingBubbles().Columns()[0], form.RisingBubbles().Columns()[1]);
     EXPECT_EQ(at(form.MonitorNoticeSprite), std::pair(150, 70));
     EXPECT_EQ(at(form.TuneNoticeSprite), std::pair(150, 70));
 
@@ -139,14 +139,14 @@ TEST(SpriteCatalogue, PicturesAndFishStartWhereTheSceneExpectsThem) {
                               {805, 380, 50}, {805, 15, 40},   {805, 465, 50}, {-150, 460, 40}};
     for (int k = 1; k <= 9; ++k) {
         SCOPED_TRACE("fish " + std::to_string(k));
-        const auto& sprite = scene.drawing.SpriteAt(form.SceneFish[k].SpriteId);
+        const auto& sprite = scene.drawing.SpriteAt(form.Fish().SpriteOf(k));
         EXPECT_EQ(sprite.x, fish[k - 1].x);
         EXPECT_EQ(sprite.y, fish[k - 1].y);
         EXPECT_EQ(sprite.delay, fish[k - 1].delay);
         EXPECT_EQ(sprite.frame, 1);
         EXPECT_EQ(sprite.frameFiles.size(), 18u);
     }
-    const auto& fisheat = scene.drawing.SpriteAt(form.SceneFish[8].SpriteId);
+    const auto& fisheat = scene.drawing.SpriteAt(form.Fish().SpriteOf(8));
     EXPECT_EQ(fisheat.frameFiles[10], "/opt/glimmerdeep/Fisheat9.bmp");
     EXPECT_EQ(fisheat.frameFiles[17], "/opt/glimmerdeep/Fisheat2.bmp");
 }
@@ -165,14 +165,20 @@ TEST(SpriteCatalogue, BubblesStartAsAColumnAboveTheSourceAtRandomX) {
         return std::pair{state.x, state.y};
     };
 
-    EXPECT_EQ(at(form.SmallBubbles[1]), std::pair(50, 402));
-    EXPECT_EQ(at(form.SmallBubbles[2]), std::pair(60, 404));
-    EXPECT_EQ(at(form.SmallBubbles[3]), std::pair(55, 406));  // 405.5 goes to the even neighbour
-    EXPECT_EQ(at(form.SmallBubbles[150]), std::pair(55, 626));
-    EXPECT_EQ(at(form.MediumBubbles[1]), std::pair(65, 405));
-    EXPECT_EQ(at(form.MediumBubbles[150]), std::pair(58, 1001));
-    EXPECT_EQ(at(form.LargeBubbles[1]), std::pair(60, 411));
-    EXPECT_EQ(at(form.LargeBubbles[100]), std::pair(55, 1401));
+    const auto small = form.RisingBubbles().Sprites(BubbleSize::Small);
+    const auto medium = form.RisingBubbles().Sprites(BubbleSize::Medium);
+    const auto large = form.RisingBubbles().Sprites(BubbleSize::Large);
+    ASSERT_EQ(small.size(), 150u);
+    ASSERT_EQ(medium.size(), 150u);
+    ASSERT_EQ(large.size(), 100u);
+    EXPECT_EQ(at(small[0]), std::pair(50, 402));
+    EXPECT_EQ(at(small[1]), std::pair(60, 404));
+    EXPECT_EQ(at(small[2]), std::pair(55, 406));  // 405.5 goes to the even neighbour
+    EXPECT_EQ(at(small[149]), std::pair(55, 626));
+    EXPECT_EQ(at(medium[0]), std::pair(65, 405));
+    EXPECT_EQ(at(medium[149]), std::pair(58, 1001));
+    EXPECT_EQ(at(large[0]), std::pair(60, 411));
+    EXPECT_EQ(at(large[99]), std::pair(55, 1401));
 }
 
 }  // namespace

@@ -13,22 +13,22 @@ using testing::SceneFixture;
 
 // A loaded scene with one fish let loose at (x, y) with the given speed.
 struct OneFish {
-    OneFish(int fish, std::int32_t x, std::int32_t y, std::int16_t speed) : k(fish), form(scene.LoadSetUp()) {
-        form.FishSpeed[k] = speed;
-        form.SceneFish[k].Waiting = false;
-        sprite = form.SceneFish[k].SpriteId;
+    OneFish(int fish, std::int32_t x, std::int32_t y, std::int16_t speed)
+        : k(fish), school(scene.LoadSetUp().Fish()), sprite(school.SpriteOf(fish)) {
+        school.SetSpeed(k, speed);
+        school.LetIn(k);
         scene.drawing.SetSpriteX(sprite, x);
         scene.drawing.SetSpriteY(sprite, y);
     }
     std::int32_t X() const { return scene.drawing.SpriteAt(sprite).x; }
     std::int32_t Y() const { return scene.drawing.SpriteAt(sprite).y; }
-    bool Waiting() const { return form.SceneFish[k].Waiting; }
-    void Swim() { form.SwimFish(k); }
+    bool Waiting() const { return school.State(k).Waiting; }
+    void Swim() { school.Swim(k); }
 
     SceneFixture scene;
     int k;
-    Form1& form;
-    Sprite sprite = 0;
+    School& school;
+    Sprite sprite;
 };
 
 TEST(SwimmingFish, SinkOnePixelEachTimeTheyHaveTravelledFartherThanTheirStep) {
@@ -103,29 +103,40 @@ TEST(SwimmingFish, LeaveOncePastTheFarEdgeAndWaitParkedBehindTheEntryEdge) {
         for (const double r : {0.0, 0.999999}) {
             SCOPED_TRACE("fish " + std::to_string(c.fish) + " r " + std::to_string(r));
             const int direction = c.parkX < 0 ? 1 : -1;
-            OneFish one(c.fish, c.lastStayX - direction, 300, 1);
-            one.form.SceneFish[c.fish].Mode = 1;  // fish 7 moves on this frame
-            one.Swim();
-            ASSERT_EQ(one.X(), c.lastStayX);
-            EXPECT_FALSE(one.Waiting());
+            SceneFixture scene;
+            School& school = scene.LoadSetUp().Fish();
+            // A fish let in by its staged second keeps the seconds it had waited (fish 1 is in from the start).
+            school.SetWait(c.fish, 100);
+            for (int tick = 0; tick < 7; ++tick) school.CountSecond();
+            ASSERT_EQ(school.State(c.fish).WaitSeconds, c.fish == 1 ? 0 : 7);
+            school.LetIn(c.fish);
+            const Sprite sprite = school.SpriteOf(c.fish);
+            scene.drawing.SetSpriteX(sprite, c.lastStayX - direction);
+            scene.drawing.SetSpriteY(sprite, 300);
+            const auto x = [&] { return scene.drawing.SpriteAt(sprite).x; };
+            const auto swimAStroke = [&] {  // fish 7 moves on every second drawn frame only
+                const std::int32_t before = x();
+                do school.Swim(c.fish);
+                while (x() == before);
+            };
 
-            one.form.SceneFish[c.fish].Mode = 1;
-            one.form.SceneFish[c.fish].WaitSeconds = 7;
-            one.scene.random.values = {r};
-            one.Swim();
-            const FishState& fish = one.form.SceneFish[c.fish];
+            swimAStroke();
+            ASSERT_EQ(x(), c.lastStayX);
+            EXPECT_FALSE(school.State(c.fish).Waiting);
+
+            scene.random.values = {r};
+            swimAStroke();
+            const FishState& fish = school.State(c.fish);
             EXPECT_TRUE(fish.Waiting);
             EXPECT_EQ(fish.WaitSeconds, 0);
             EXPECT_EQ(fish.StepX, c.stepX);
-            EXPECT_EQ(fish.StepDelta, 0);
-            EXPECT_EQ(fish.EntryY, r == 0.0 ? c.highest : c.lowest);
-            EXPECT_EQ(one.X(), c.parkX);
-            EXPECT_EQ(one.Y(), fish.EntryY);
+            EXPECT_EQ(x(), c.parkX);
+            EXPECT_EQ(scene.drawing.SpriteAt(sprite).y, r == 0.0 ? c.highest : c.lowest);
 
             // Parked: neither drawn nor moved until it is let in again.
-            one.scene.drawing.ClearCalls();
-            one.Swim();
-            EXPECT_TRUE(one.scene.drawing.calls.empty());
+            scene.drawing.ClearCalls();
+            school.Swim(c.fish);
+            EXPECT_TRUE(scene.drawing.calls.empty());
         }
     }
 }
