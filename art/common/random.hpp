@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace art {
+namespace glimmer::art {
 
 // A seeded generator of our own (SplitMix64), so that every build draws the same pictures
 // and the same sound: the standard library's distributions may differ between versions.
@@ -30,4 +30,4 @@ private:
     std::uint64_t state_;
 };
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,11 +2,11 @@
 
 #include "corals.hpp"
 #include "rocks.hpp"
-#include "scene_geometry.hpp"
+#include "scene/SceneGeometry.h"
 #include "seabed.hpp"
 #include "sunken_objects.hpp"
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr Colour granite = rgb(0x7d8078), sandstone = rgb(0x8c7c66), basalt = rgb(0x5c6264);
@@ -58,8 +58,8 @@ void paintAnemoneStone(cairo_t* cr, Random& random)
 
 Surface paintArtifacts()
 {
-    Surface artifacts = newSurface(screenWidth, screenHeight - artifactsTop);
-    Context context = drawOnLayer(artifacts, artifactsTop);
+    Surface artifacts = newSurface(kStageWidth, kStageHeight - kArtifactsTop);
+    Context context = drawOnLayer(artifacts, kArtifactsTop);
     cairo_t* cr = context.get();
     Random random(2);
     paintFarRocks(cr, random);
@@ -69,10 +69,10 @@ Surface paintArtifacts()
     paintAnemoneStone(cr, random);
     paintAnchor(cr, random, {452, 462}, 62, -0.95);
     paintSandHeap(cr, 500, 70, 14);
-    paintAmphora(cr, random, {bubbleSourceX + 2, bubbleSourceY + 7}, 132, -0.2);
+    paintAmphora(cr, random, {kBubbleSourceX + 2, kBubbleSourceY + 7}, 132, -0.2);
     paintSandHeap(cr, 78, 64, 16);
     paintSandDetails(cr, random);
     return artifacts;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,10 +2,10 @@
 
 #include "canvas.hpp"
 
-namespace art {
+namespace glimmer::art {
 
 // The sea floor behind every fish: sand, rocks with their corals, an amphora at the source of
-// the bubbles and an anchor. Drawn at (0, artifactsTop), transparent above the reef.
+// the bubbles and an anchor. Drawn at (0, kArtifactsTop), transparent above the reef.
 Surface paintArtifacts();
 
-}  // namespace art
+}  // namespace glimmer::art

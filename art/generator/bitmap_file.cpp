@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr std::uint32_t fileHeaderSize = 14;
@@ -136,4 +136,4 @@ void writeOpaqueBitmap(const std::filesystem::path& path, const Surface& picture
     save(path, out);
 }
 
-}  // namespace art
+}  // namespace glimmer::art

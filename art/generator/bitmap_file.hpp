@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace art {
+namespace glimmer::art {
 
 // Sprites drawn with the transparent key: 32 bits a pixel with straight (not premultiplied)
 // alpha, in a version-5 header whose channel masks tell SDL_LoadBMP there is an alpha channel.
@@ -13,4 +13,4 @@ void writeKeyedBitmap(const std::filesystem::path& path, const Surface& picture)
 // Pictures drawn opaque: plain 24 bits a pixel.
 void writeOpaqueBitmap(const std::filesystem::path& path, const Surface& picture);
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 // A bubble is clear in the middle, bright at its rim, with the sun's reflection up and left.
@@ -79,4 +79,4 @@ Surface paintBubbleColumn()
     return column;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -3,7 +3,7 @@
 #include "canvas.hpp"
 #include "shape.hpp"
 
-namespace art {
+namespace glimmer::art {
 
 // A round air bubble exactly `size` pixels across, with a highlight.
 Surface paintBubble(int size);
@@ -13,4 +13,4 @@ constexpr int bubbleColumnWidth = 90;
 constexpr int bubbleColumnHeight = 400;
 Surface paintBubbleColumn();
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr double headerBottom = 27;
@@ -85,4 +85,4 @@ Surface paintCalendar()
     return calendar;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,7 +2,7 @@
 
 #include "canvas.hpp"
 
-namespace art {
+namespace glimmer::art {
 
 // A small desk-calendar page. The scene writes on it, relative to its top-left corner: the month
 // at (22, 1) and the time at (4, 13) on the header band, the weekday at (5, 25) and the large day
@@ -11,4 +11,4 @@ constexpr int calendarWidth = 65;
 constexpr int calendarHeight = 85;
 Surface paintCalendar();
 
-}  // namespace art
+}  // namespace glimmer::art

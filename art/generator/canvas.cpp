@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 
 Surface newSurface(int width, int height)
 {
@@ -73,4 +73,4 @@ Surface scaled(const Surface& source, int width, int height)
     return result;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

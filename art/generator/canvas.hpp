@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace art {
+namespace glimmer::art {
 
 struct SurfaceRelease {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
@@ -50,4 +50,4 @@ void paintPictureInto(cairo_t* cr, const Surface& picture, double x, double y, d
 // A new picture holding a copy of `source` scaled to the given size, smoothly filtered.
 Surface scaled(const Surface& source, int width, int height);
 
-}  // namespace art
+}  // namespace glimmer::art

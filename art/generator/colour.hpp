@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace art {
+namespace glimmer::art {
 
 struct Colour {
     double r = 0, g = 0, b = 0, a = 1;
@@ -29,4 +29,4 @@ constexpr Colour withAlpha(Colour colour, double alpha)
 constexpr Colour darker(Colour colour, double amount) { return mix(colour, rgb(0x000000, colour.a), amount); }
 constexpr Colour lighter(Colour colour, double amount) { return mix(colour, rgb(0xFFFFFF, colour.a), amount); }
 
-}  // namespace art
+}  // namespace glimmer::art

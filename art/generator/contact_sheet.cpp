@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr int sheetWidth = 1700;
@@ -96,4 +96,4 @@ Surface contactSheet(const Gallery& gallery, const Surface& composedScene)
     return sheet;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,10 +2,10 @@
 
 #include "gallery.hpp"
 
-namespace art {
+namespace glimmer::art {
 
 // Every picture on a checkerboard with its name, so that a reviewer sees the set at once.
 // The composed scene comes first.
 Surface contactSheet(const Gallery& gallery, const Surface& composedScene);
 
-}  // namespace art
+}  // namespace glimmer::art

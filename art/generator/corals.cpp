@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -157,4 +157,4 @@ void paintAnemone(cairo_t* cr, Random& random, Point foot, double width, Colour 
     cairo_restore(cr);
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -6,7 +6,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmer::art {
 
 // Reef life that grows on the rocks; each stands on `foot`.
 void paintSeaFan(cairo_t* cr, Random& random, Point foot, double height, Colour colour);
@@ -15,4 +15,4 @@ void paintBrainCoral(cairo_t* cr, Random& random, Point foot, double width, doub
 void paintTubeSponges(cairo_t* cr, Random& random, Point foot, double height, Colour colour);
 void paintAnemone(cairo_t* cr, Random& random, Point foot, double width, Colour tentacle, Colour tip);
 
-}  // namespace art
+}  // namespace glimmer::art

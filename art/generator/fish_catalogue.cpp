@@ -2,7 +2,7 @@
 
 #include "random.hpp"
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr bool corner = true;
@@ -469,4 +469,4 @@ std::vector<FishKind> fishKinds()
             royalGramma(), lunarWrasse(), catfish(), goby()};
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 
 // The nine kinds of the scene, in the order of their numbers 1..9.
 std::vector<FishKind> fishKinds();
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 
 // A fish kind is data: shapes and colours in "body units", where the body runs from its tail
 // root at x = -1 to the snout at x = +1 and y grows downwards. Every kind is drawn facing right
@@ -80,4 +80,4 @@ struct FishKind {
     Colour scaleColour = rgb(0x000000, 0.12);
 };
 
-}  // namespace art
+}  // namespace glimmer::art

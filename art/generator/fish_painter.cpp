@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 // The body bends behind this point; the head stays steady as the tail sweeps.
@@ -304,4 +304,4 @@ Surface fishPortrait(const FishKind& kind, int width, int height)
     return picture;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

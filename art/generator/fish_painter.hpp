@@ -3,7 +3,7 @@
 #include "canvas.hpp"
 #include "fish_kind.hpp"
 
-namespace art {
+namespace glimmer::art {
 
 // Frames 1 and 10 are the two extremes of one swim stroke; the scene plays 1..10 and back.
 constexpr int framesPerStroke = 10;
@@ -22,4 +22,4 @@ Surface fishFrame(const FishKind& kind, int frame);
 // The fish in mid-stroke, as large as fits into the given picture, facing the way it swims.
 Surface fishPortrait(const FishKind& kind, int width, int height);
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace art {
+namespace glimmer::art {
 
 void Gallery::add(std::string file, Surface image, Storage storage)
 {
@@ -37,4 +37,4 @@ void writePng(const std::filesystem::path& path, const Surface& image)
         throw std::runtime_error("cannot write " + path.string());
 }
 
-}  // namespace art
+}  // namespace glimmer::art

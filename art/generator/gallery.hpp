@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 
 enum class Storage { KeyedBitmap, OpaqueBitmap, Png };
 
@@ -31,4 +31,4 @@ private:
 
 void writePng(const std::filesystem::path& path, const Surface& image);
 
-}  // namespace art
+}  // namespace glimmer::art

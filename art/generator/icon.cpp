@@ -5,7 +5,7 @@
 #include <numbers>
 #include <tuple>
 
-namespace art {
+namespace glimmer::art {
 
 Surface paintIcon(const FishKind& fish)
 {
@@ -51,4 +51,4 @@ Surface paintIcon(const FishKind& fish)
     return icon;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

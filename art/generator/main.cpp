@@ -16,7 +16,7 @@
 #include <exception>
 #include <iostream>
 
-using namespace art;
+using namespace glimmer::art;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -254,4 +254,4 @@ Surface paintSettingsNotice(const Surface& fish, const Surface& aquarium)
     return picture;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,7 +2,7 @@
 
 #include "canvas.hpp"
 
-namespace art {
+namespace glimmer::art {
 
 // The two first-run notices, opaque panels drawn at (150, 70) under the scene's own two lines.
 constexpr int noticeWidth = 500;
@@ -15,4 +15,4 @@ Surface paintTuneNotice();
 // `aquarium` on the monitor's screen.
 Surface paintSettingsNotice(const Surface& fish, const Surface& aquarium);
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -174,4 +174,4 @@ void paintRedWeed(cairo_t* cr, Random& random, Point root, double height, double
     cairo_restore(cr);
 }
 
-}  // namespace art
+}  // namespace glimmer::art

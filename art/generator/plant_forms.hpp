@@ -6,7 +6,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmer::art {
 
 // Each grows from `root` up to about `height` pixels; `lean` bends it with the current
 // (positive to the right, as a fraction of its height).
@@ -14,4 +14,4 @@ void paintSeagrass(cairo_t* cr, Random& random, Point root, double height, doubl
 void paintSwordPlant(cairo_t* cr, Random& random, Point root, double height, double lean, int leaves, Colour colour);
 void paintRedWeed(cairo_t* cr, Random& random, Point root, double height, double lean, int stems, Colour colour);
 
-}  // namespace art
+}  // namespace glimmer::art

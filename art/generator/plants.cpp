@@ -1,10 +1,10 @@
 #include "plants.hpp"
 
 #include "plant_forms.hpp"
-#include "scene_geometry.hpp"
+#include "scene/SceneGeometry.h"
 #include "seabed.hpp"
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 enum class Growth { Seagrass, Sword, RedWeed };
@@ -41,8 +41,8 @@ constexpr Planting garden[] = {
 
 Surface paintPlants()
 {
-    Surface plants = newSurface(screenWidth, screenHeight - plantsTop);
-    Context context = drawOnLayer(plants, plantsTop);
+    Surface plants = newSurface(kStageWidth, kStageHeight - kPlantsTop);
+    Context context = drawOnLayer(plants, kPlantsTop);
     cairo_t* cr = context.get();
     Random random(3);
     for (const Planting& p : garden) {
@@ -56,4 +56,4 @@ Surface paintPlants()
     return plants;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,10 +2,10 @@
 
 #include "canvas.hpp"
 
-namespace art {
+namespace glimmer::art {
 
 // Weed and leafy plants rising from the sand, in front of the fish that swim behind them.
-// Drawn at (0, plantsTop); the water above the bubble source stays open.
+// Drawn at (0, kPlantsTop); the water above the bubble source stays open.
 Surface paintPlants();
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr Colour farWater = rgb(0x2a6f95);
@@ -87,4 +87,4 @@ void paintRock(cairo_t* cr, Random& random, Point foot, double width, double hei
     cairo_restore(cr);
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -6,10 +6,10 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmer::art {
 
 // A boulder resting on the sand; `foot` is the middle of its base. `haze` (0 near, 1 far) fades
 // it into the water.
 void paintRock(cairo_t* cr, Random& random, Point foot, double width, double height, Colour tone, double haze);
 
-}  // namespace art
+}  // namespace glimmer::art

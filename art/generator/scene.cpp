@@ -1,12 +1,12 @@
 #include "scene.hpp"
 
 #include "random.hpp"
-#include "scene_geometry.hpp"
+#include "scene/SceneGeometry.h"
 
 #include <string>
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 struct Placement {
@@ -53,7 +53,7 @@ void putBubbles(cairo_t* cr, const Gallery& gallery)
                 bubble.y -= kind.rise;
                 const int roll = random.below(6);
                 bubble.x += roll == 0 || roll == 2 ? 1 : roll == 1 || roll == 3 ? -1 : 0;
-                if (before < 0) bubble = {50.0 + random.below(kind.restartSpread), bubbleSourceY};
+                if (before < 0) bubble = {50.0 + random.below(kind.restartSpread), kBubbleSourceY};
             }
         }
         for (const Bubble& bubble : bubbles) put(cr, gallery[kind.file], bubble.x, bubble.y);
@@ -89,23 +89,23 @@ void putCalendar(cairo_t* cr, const Gallery& gallery)
 
 Surface composeScene(const Gallery& gallery, bool withCalendar)
 {
-    Surface scene = newSurface(screenWidth, screenHeight);
+    Surface scene = newSurface(kStageWidth, kStageHeight);
     Context context = drawOn(scene);
     cairo_t* cr = context.get();
     put(cr, gallery["water.bmp"], 0, 0);
-    put(cr, gallery["artifacts.bmp"], 0, artifactsTop);
+    put(cr, gallery["artifacts.bmp"], 0, kArtifactsTop);
     for (const Placement& fish : {Placement{"1Angel", 3, 430, 70}, Placement{"2butterfly", 6, 560, 170},
                                   Placement{"1MyFish", 8, 236, 262}, Placement{"2MyFish", 2, 150, 120}})
         putFish(cr, gallery, fish);
     putBubbles(cr, gallery);
-    put(cr, gallery["plants.bmp"], 0, plantsTop);
+    put(cr, gallery["plants.bmp"], 0, kPlantsTop);
     for (const Placement& fish : {Placement{"3MyFish", 4, 640, 330}, Placement{"4MyFish", 9, 300, 26}})
         putFish(cr, gallery, fish);
     if (withCalendar) putCalendar(cr, gallery);
-    for (const Placement& fish : {Placement{"1ClownFish", 5, 380, 418}, Placement{"Fisheat", 7, 560, bottomFishTop},
-                                  Placement{"2Fisheat", 3, 150, bottomFishTop - 2}})
+    for (const Placement& fish : {Placement{"1ClownFish", 5, 380, 418}, Placement{"Fisheat", 7, 560, kBottomFishTop},
+                                  Placement{"2Fisheat", 3, 150, kBottomFishTop - 2}})
         putFish(cr, gallery, fish);
     return scene;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,11 +2,11 @@
 
 #include "gallery.hpp"
 
-namespace art {
+namespace glimmer::art {
 
 // The pictures put together the way the running scene layers them, with the fish and bubbles
 // caught at one moment: water, artifacts, fish 1, 3, 4, 5, bubbles, plants, fish 6, 7, the
 // calendar (when asked for), fish 2, 8, 9.
 Surface composeScene(const Gallery& gallery, bool withCalendar);
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -1,13 +1,13 @@
 #include "seabed.hpp"
 
 #include "canvas.hpp"
-#include "scene_geometry.hpp"
+#include "scene/SceneGeometry.h"
 #include "shape.hpp"
 
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -15,7 +15,7 @@ constexpr double pi = std::numbers::pi;
 // Sand is darker and bluer further back, where more water lies between it and the viewer.
 Pattern sandShade()
 {
-    Pattern sand(cairo_pattern_create_linear(0, sandLine - 12, 0, screenHeight));
+    Pattern sand(cairo_pattern_create_linear(0, kSandLine - 12, 0, kStageHeight));
     addStop(sand.get(), 0.0, rgb(0x7f9c98));
     addStop(sand.get(), 0.12, rgb(0xb2a88a));
     addStop(sand.get(), 0.45, rgb(0xd2bd92));
@@ -25,9 +25,9 @@ Pattern sandShade()
 
 void traceSand(cairo_t* cr)
 {
-    cairo_move_to(cr, 0, screenHeight);
-    for (int x = 0; x <= screenWidth; x += 4) cairo_line_to(cr, x, seabedAt(x));
-    cairo_line_to(cr, screenWidth, screenHeight);
+    cairo_move_to(cr, 0, kStageHeight);
+    for (int x = 0; x <= kStageWidth; x += 4) cairo_line_to(cr, x, seabedAt(x));
+    cairo_line_to(cr, kStageWidth, kStageHeight);
     cairo_close_path(cr);
 }
 
@@ -36,8 +36,8 @@ void paintRipples(cairo_t* cr, Random& random)
 {
     for (int ripple = 0; ripple < 34; ++ripple) {
         const double depth = random.uniform();
-        const double x0 = random.between(-60, screenWidth), length = random.between(90, 260) * (0.6 + depth);
-        const double y0 = sandLine + 14 + depth * depth * (screenHeight - sandLine - 10);
+        const double x0 = random.between(-60, kStageWidth), length = random.between(90, 260) * (0.6 + depth);
+        const double y0 = kSandLine + 14 + depth * depth * (kStageHeight - kSandLine - 10);
         const double bow = random.between(-5, 5), phase = random.between(0, 2 * pi);
         for (const auto& [offset, colour] : {std::pair{0.0, rgb(0x6f5a3a, 0.16)}, std::pair{1.6, rgb(0xfff4d8, 0.2)}}) {
             cairo_move_to(cr, x0, y0 + offset);
@@ -55,8 +55,8 @@ void paintCaustics(cairo_t* cr, Random& random)
 {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int cell = 0; cell < 160; ++cell) {
-        const double x = random.between(0, screenWidth), y = random.between(sandLine, screenHeight);
-        const double size = 6 + 14 * (y - sandLine) / (screenHeight - sandLine);
+        const double x = random.between(0, kStageWidth), y = random.between(kSandLine, kStageHeight);
+        const double size = 6 + 14 * (y - kSandLine) / (kStageHeight - kSandLine);
         trace(cr, lumpyEllipse(random, {x, y}, size, size * 0.35, 0.35), true);
         cairo_set_line_width(cr, 0.6 + size * 0.06);
         setColour(cr, rgb(0xfffbe8, 0.16));
@@ -188,7 +188,7 @@ void paintStarfish(cairo_t* cr, Point at, double size, double turn)
 
 double seabedAt(double x)
 {
-    return sandLine + 7 * std::sin(x / 118.0 + 1.0) + 3.5 * std::sin(x / 41.0 + 0.4);
+    return kSandLine + 7 * std::sin(x / 118.0 + 1.0) + 3.5 * std::sin(x / 41.0 + 0.4);
 }
 
 void paintSand(cairo_t* cr, Random& random)
@@ -203,13 +203,13 @@ void paintSand(cairo_t* cr, Random& random)
     paintCaustics(cr, random);
     // Grains: fine darker and lighter dots give the sand its texture.
     for (int grain = 0; grain < 2200; ++grain) {
-        const double x = random.between(0, screenWidth), y = random.between(sandLine - 12, screenHeight);
+        const double x = random.between(0, kStageWidth), y = random.between(kSandLine - 12, kStageHeight);
         cairo_rectangle(cr, x, y, 1, 1);
         setColour(cr, random.below(2) ? rgb(0x5a4a32, 0.18) : rgb(0xfff8e6, 0.3));
         cairo_fill(cr);
     }
     // The far edge of the sand fades into the water.
-    Pattern haze(cairo_pattern_create_linear(0, sandLine - 12, 0, sandLine + 30));
+    Pattern haze(cairo_pattern_create_linear(0, kSandLine - 12, 0, kSandLine + 30));
     addStop(haze.get(), 0, rgb(0x2f7498, 0.55));
     addStop(haze.get(), 1, rgb(0x2f7498, 0.0));
     cairo_set_source(cr, haze.get());
@@ -233,8 +233,8 @@ void paintSandDetails(cairo_t* cr, Random& random)
 {
     for (int pebble = 0; pebble < 110; ++pebble) {
         const double depth = std::sqrt(random.uniform());
-        const double x = random.between(0, screenWidth);
-        const double y = seabedAt(x) + 12 + depth * (screenHeight - sandLine - 14);
+        const double x = random.between(0, kStageWidth);
+        const double y = seabedAt(x) + 12 + depth * (kStageHeight - kSandLine - 14);
         paintPebble(cr, random, {x, y}, 1.2 + depth * random.between(1.5, 4.5));
     }
     paintScallop(cr, {205, 588}, 15, -0.25, rgb(0xe8b89a));
@@ -244,4 +244,4 @@ void paintSandDetails(cairo_t* cr, Random& random)
     paintStarfish(cr, {620, 580}, 20, 0.3);
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmer::art {
 
 // Height of the sand's surface at x, in screen pixels: a gentle swell around the sand line.
 double seabedAt(double x);
@@ -18,4 +18,4 @@ void paintSandHeap(cairo_t* cr, double x, double width, double height);
 // Pebbles, shells and a starfish strewn over the front of the sand.
 void paintSandDetails(cairo_t* cr, Random& random);
 
-}  // namespace art
+}  // namespace glimmer::art

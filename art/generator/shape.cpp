@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr int samplesPerSpan = 12;
@@ -99,4 +99,4 @@ Box boundsOf(const Polyline& points)
     return box;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

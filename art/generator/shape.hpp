@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 
 struct Point {
     double x = 0, y = 0;
@@ -39,4 +39,4 @@ struct Box {
 };
 Box boundsOf(const Polyline& points);
 
-}  // namespace art
+}  // namespace glimmer::art

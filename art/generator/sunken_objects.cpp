@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -140,4 +140,4 @@ void paintAnchor(cairo_t* cr, Random& random, Point ring, double size, double tu
     cairo_restore(cr);
 }
 
-}  // namespace art
+}  // namespace glimmer::art

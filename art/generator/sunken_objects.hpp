@@ -5,7 +5,7 @@
 
 #include <cairo.h>
 
-namespace art {
+namespace glimmer::art {
 
 // A wine jar from an old wreck, leaning, its foot in the sand; air escapes from its mouth.
 void paintAmphora(cairo_t* cr, Random& random, Point mouth, double height, double lean);
@@ -13,4 +13,4 @@ void paintAmphora(cairo_t* cr, Random& random, Point mouth, double height, doubl
 // A ship's anchor lying on the sea floor, half sunk into the sand.
 void paintAnchor(cairo_t* cr, Random& random, Point ring, double size, double turn);
 
-}  // namespace art
+}  // namespace glimmer::art

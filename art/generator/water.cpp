@@ -1,18 +1,18 @@
 #include "water.hpp"
 
 #include "random.hpp"
-#include "scene_geometry.hpp"
+#include "scene/SceneGeometry.h"
 #include "shape.hpp"
 
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 void paintDepth(cairo_t* cr)
 {
-    Pattern depth(cairo_pattern_create_linear(0, 0, 0, screenHeight));
+    Pattern depth(cairo_pattern_create_linear(0, 0, 0, kStageHeight));
     addStop(depth.get(), 0.0, rgb(0x5cb3c8));
     addStop(depth.get(), 0.08, rgb(0x3f9bbb));
     addStop(depth.get(), 0.35, rgb(0x24739e));
@@ -28,7 +28,7 @@ void paintSurface(cairo_t* cr, Random& random)
     Pattern glow(cairo_pattern_create_linear(0, 0, 0, 60));
     addStop(glow.get(), 0.0, rgb(0xd8f4f4, 0.55));
     addStop(glow.get(), 1.0, rgb(0xd8f4f4, 0.0));
-    cairo_rectangle(cr, 0, 0, screenWidth, 60);
+    cairo_rectangle(cr, 0, 0, kStageWidth, 60);
     cairo_set_source(cr, glow.get());
     cairo_fill(cr);
 
@@ -36,7 +36,7 @@ void paintSurface(cairo_t* cr, Random& random)
     for (int line = 0; line < 26; ++line) {
         const double y = random.between(1, 34);
         const double wave = random.between(30, 90), phase = random.between(0, 6.3);
-        const double start = random.between(-100, screenWidth), length = random.between(120, 420);
+        const double start = random.between(-100, kStageWidth), length = random.between(120, 420);
         cairo_move_to(cr, start, y);
         for (double x = start; x < start + length; x += 4)
             cairo_line_to(cr, x, y + 2.5 * std::sin(x / wave * 2 * std::numbers::pi + phase));
@@ -51,7 +51,7 @@ void paintRays(cairo_t* cr, Random& random)
 {
     const Point sun{250, -260};
     for (int ray = 0; ray < 11; ++ray) {
-        const double x = random.between(-40, screenWidth + 120);
+        const double x = random.between(-40, kStageWidth + 120);
         const double width = random.between(14, 60), reach = random.between(330, 520);
         const double dx = (x - sun.x) / (0 - sun.y);  // slope away from the sun
         const double spread = width * random.between(1.6, 2.6);
@@ -78,13 +78,13 @@ void paintDistantReef(cairo_t* cr, Random& random)
     };
     const Ridge ridges[] = {{400, 70, rgb(0x1d6790, 0.55)}, {430, 60, rgb(0x17577e, 0.7)}};
     for (const Ridge& ridge : ridges) {
-        cairo_move_to(cr, 0, screenHeight);
+        cairo_move_to(cr, 0, kStageHeight);
         double phase1 = random.between(0, 6.3), phase2 = random.between(0, 6.3);
-        for (int x = 0; x <= screenWidth; x += 8) {
+        for (int x = 0; x <= kStageWidth; x += 8) {
             const double hill = 0.55 + 0.3 * std::sin(x / 97.0 + phase1) + 0.15 * std::sin(x / 31.0 + phase2);
             cairo_line_to(cr, x, ridge.base - ridge.height * hill);
         }
-        cairo_line_to(cr, screenWidth, screenHeight);
+        cairo_line_to(cr, kStageWidth, kStageHeight);
         cairo_close_path(cr);
         setColour(cr, ridge.colour);
         cairo_fill(cr);
@@ -128,7 +128,7 @@ void paintDistantSchool(cairo_t* cr, Random& random)
 void paintSpecks(cairo_t* cr, Random& random)
 {
     for (int speck = 0; speck < 260; ++speck) {
-        const double x = random.between(0, screenWidth), y = random.between(20, 520);
+        const double x = random.between(0, kStageWidth), y = random.between(20, 520);
         const double size = random.between(0.4, 1.4);
         cairo_arc(cr, x, y, size, 0, 2 * std::numbers::pi);
         setColour(cr, rgb(0xe0f6ff, random.between(0.08, 0.3) * (1 - y / 700)));
@@ -138,8 +138,8 @@ void paintSpecks(cairo_t* cr, Random& random)
 
 void paintVignette(cairo_t* cr)
 {
-    Pattern shade(cairo_pattern_create_radial(screenWidth / 2.0, screenHeight * 0.35, 200, screenWidth / 2.0,
-                                              screenHeight * 0.4, 620));
+    Pattern shade(cairo_pattern_create_radial(kStageWidth / 2.0, kStageHeight * 0.35, 200, kStageWidth / 2.0,
+                                              kStageHeight * 0.4, 620));
     addStop(shade.get(), 0.0, rgb(0x000000, 0.0));
     addStop(shade.get(), 1.0, rgb(0x021526, 0.45));
     cairo_set_source(cr, shade.get());
@@ -150,7 +150,7 @@ void paintVignette(cairo_t* cr)
 
 Surface paintWater()
 {
-    Surface water = newSurface(screenWidth, screenHeight);
+    Surface water = newSurface(kStageWidth, kStageHeight);
     Context cr = drawOn(water);
     Random random(1);
     paintDepth(cr.get());
@@ -163,4 +163,4 @@ Surface paintWater()
     return water;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 constexpr double pi = std::numbers::pi;
@@ -132,4 +132,4 @@ std::vector<double> synthesizeBubbling(const Bubbling& recipe)
     return loop;
 }
 
-}  // namespace art
+}  // namespace glimmer::art

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 
 // Bubbling water as a seamless loop: many small bubble sounds over a quiet bed of moving water.
 // Every sound is laid into the loop modulo its length and every filter runs round the loop, so
@@ -15,4 +15,4 @@ struct Bubbling {
 
 std::vector<double> synthesizeBubbling(const Bubbling& recipe);
 
-}  // namespace art
+}  // namespace glimmer::art

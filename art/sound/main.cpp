@@ -12,8 +12,8 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const art::Bubbling recipe;
-        art::writeWav(argv[1], art::synthesizeBubbling(recipe), recipe.sampleRate);
+        const glimmer::art::Bubbling recipe;
+        glimmer::art::writeWav(argv[1], glimmer::art::synthesizeBubbling(recipe), recipe.sampleRate);
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

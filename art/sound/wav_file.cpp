@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace art {
+namespace glimmer::art {
 namespace {
 
 void put16(std::ofstream& out, std::uint16_t value)
@@ -47,4 +47,4 @@ void writeWav(const std::filesystem::path& path, const std::vector<double>& samp
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-}  // namespace art
+}  // namespace glimmer::art

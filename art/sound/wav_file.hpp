@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-namespace art {
+namespace glimmer::art {
 
 // Writes mono 16-bit PCM; samples run from -1 to 1.
 void writeWav(const std::filesystem::path& path, const std::vector<double>& samples, int sampleRate);
 
-}  // namespace art
+}  // namespace glimmer::art
