@@ -42,7 +42,6 @@ FishKind angelfish()
 {
     const Colour bar = rgb(0x1d2023, 0.86);
     return {
-        .prefix = "1Angel",
         .facing = Facing::Right,
         .length = 64,
         .bend = 0.05,
@@ -101,7 +100,6 @@ FishKind clownfish()
     const Colour white = rgb(0xfbfaf2), black = rgb(0x141414, 0.95);
     const Colour orange = rgb(0xf08a2e, 0.97);
     return {
-        .prefix = "1ClownFish",
         .facing = Facing::Right,
         .length = 66,
         .bend = 0.06,
@@ -150,7 +148,6 @@ FishKind butterflyfish()
 {
     const Colour copper = rgb(0xe67d26), edge = rgb(0x2b1a10, 0.85);
     return {
-        .prefix = "2butterfly",
         .facing = Facing::Left,
         .length = 70,
         .bend = 0.05,
@@ -207,7 +204,6 @@ FishKind blueTang()
 {
     const Colour yellow = rgb(0xf5c518, 0.95), black = rgb(0x10141c, 0.95);
     return {
-        .prefix = "1MyFish",
         .facing = Facing::Right,
         .length = 78,
         .bend = 0.05,
@@ -255,7 +251,6 @@ FishKind yellowTang()
 {
     const Colour fin = rgb(0xf8cf22, 0.96);
     return {
-        .prefix = "2MyFish",
         .facing = Facing::Right,
         .length = 62,
         .bend = 0.05,
@@ -293,7 +288,6 @@ FishKind royalGramma()
 {
     const Colour violet = rgb(0xa64bd0, 0.92), gold = rgb(0xf3b81f);
     return {
-        .prefix = "3MyFish",
         .facing = Facing::Left,
         .length = 64,
         .bend = 0.06,
@@ -333,7 +327,6 @@ FishKind lunarWrasse()
 {
     const Colour pink = rgb(0xe06aa8, 0.9);
     return {
-        .prefix = "4MyFish",
         .facing = Facing::Left,
         .length = 100,
         .bend = 0.07,
@@ -378,7 +371,6 @@ FishKind catfish()
     const Colour dark = rgb(0x2a2218, 0.85);
     const Colour whisker = rgb(0xd8ccb0, 0.95);
     return {
-        .prefix = "Fisheat",
         .facing = Facing::Left,
         .length = 96,
         .bend = 0.03,
@@ -424,7 +416,6 @@ FishKind goby()
 {
     const Colour sky = rgb(0x5ab4f0), fin = rgb(0xf0c040, 0.92), edge = rgb(0xe8a826, 0.85);
     return {
-        .prefix = "2Fisheat",
         .facing = Facing::Right,
         .length = 98,
         .bend = 0.03,

@@ -3,7 +3,6 @@
 #include "colour.hpp"
 #include "shape.hpp"
 
-#include <string_view>
 #include <vector>
 
 namespace glimmer::art {
@@ -65,7 +64,6 @@ struct Eye {
 };
 
 struct FishKind {
-    std::string_view prefix{};  // file names are prefix1.bmp .. prefix10.bmp
     Facing facing = Facing::Right;
     double length = 0;     // pixels from tail root to snout
     double bend = 0;       // how far the tail root moves at the extremes, in body units

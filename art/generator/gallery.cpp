@@ -7,9 +7,9 @@
 
 namespace glimmer::art {
 
-void Gallery::add(std::string file, Surface image, Storage storage)
+void Gallery::add(std::string_view file, Surface image, Storage storage)
 {
-    pictures_.push_back({std::move(file), std::move(image), storage});
+    pictures_.push_back({std::string(file), std::move(image), storage});
 }
 
 const Surface& Gallery::operator[](std::string_view file) const

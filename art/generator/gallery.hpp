@@ -20,7 +20,7 @@ struct Picture {
 // Every picture made for the installation folder, in the order it was made.
 class Gallery {
 public:
-    void add(std::string file, Surface image, Storage storage);
+    void add(std::string_view file, Surface image, Storage storage);
     const Surface& operator[](std::string_view file) const;
     const std::vector<Picture>& pictures() const { return pictures_; }
     void writeInto(const std::filesystem::path& folder) const;

@@ -13,9 +13,13 @@
 #include "scene.hpp"
 #include "water.hpp"
 
+#include "scene/AssetNames.h"
+
+#include <array>
 #include <exception>
 #include <iostream>
 
+using namespace glimmer;
 using namespace glimmer::art;
 
 namespace {
@@ -24,23 +28,26 @@ namespace {
 constexpr int thumbnailWidth = 40;
 constexpr int thumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
 
+// The bubbles' widths in pixels, small to large as their pictures are listed.
+constexpr std::array<int, kBubblePictures.size()> bubbleSizes{2, 4, 6};
+
 // The still preview of the desktop's screen-saver settings.
 constexpr int previewWidth = 153;
 constexpr int previewHeight = 115;
 
 void addFish(Gallery& gallery, const std::vector<FishKind>& kinds)
 {
-    for (const FishKind& kind : kinds)
-        for (int frame = 1; frame <= framesPerStroke; ++frame)
-            gallery.add(std::string(kind.prefix) + std::to_string(frame) + ".bmp", fishFrame(kind, frame),
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        for (int frame = 1; frame <= kFishPictureFrames; ++frame)
+            gallery.add(FishPictureFile(kFishPicturePrefixes[k], frame), fishFrame(kinds[k], frame),
                         Storage::KeyedBitmap);
 }
 
 void addThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds)
 {
     for (std::size_t k = 0; k < kinds.size(); ++k)
-        gallery.add("thumb" + std::to_string(k + 1) + ".bmp",
-                    fishPortrait(kinds[k], thumbnailWidth, thumbnailHeights[k]), Storage::KeyedBitmap);
+        gallery.add(ThumbnailFile(static_cast<int>(k) + 1), fishPortrait(kinds[k], thumbnailWidth, thumbnailHeights[k]),
+                    Storage::KeyedBitmap);
 }
 
 }  // namespace
@@ -54,23 +61,22 @@ int main(int argc, char** argv)
     try {
         const std::vector<FishKind> kinds = fishKinds();
         Gallery gallery;
-        gallery.add("water.bmp", paintWater(), Storage::OpaqueBitmap);
-        gallery.add("artifacts.bmp", paintArtifacts(), Storage::KeyedBitmap);
-        gallery.add("plants.bmp", paintPlants(), Storage::KeyedBitmap);
-        gallery.add("Calendar.bmp", paintCalendar(), Storage::KeyedBitmap);
-        for (const int size : {2, 4, 6})
-            gallery.add("b" + std::to_string(size) + "x" + std::to_string(size) + ".bmp", paintBubble(size),
-                        Storage::KeyedBitmap);
-        gallery.add("BB1.bmp", paintBubbleColumn(), Storage::KeyedBitmap);
+        gallery.add(kWaterPicture, paintWater(), Storage::OpaqueBitmap);
+        gallery.add(kArtifactsPicture, paintArtifacts(), Storage::KeyedBitmap);
+        gallery.add(kPlantsPicture, paintPlants(), Storage::KeyedBitmap);
+        gallery.add(kCalendarPicture, paintCalendar(), Storage::KeyedBitmap);
+        for (std::size_t size = 0; size < kBubblePictures.size(); ++size)
+            gallery.add(kBubblePictures[size], paintBubble(bubbleSizes[size]), Storage::KeyedBitmap);
+        gallery.add(kBubbleColumnPicture, paintBubbleColumn(), Storage::KeyedBitmap);
         addFish(gallery, kinds);
         addThumbnails(gallery, kinds);
-        gallery.add("icon.png", paintIcon(kinds[1]), Storage::Png);
+        gallery.add(kIconPicture, paintIcon(kinds[1]), Storage::Png);
 
         const Surface scene = composeScene(gallery, true);
-        gallery.add("preview.bmp", scaled(composeScene(gallery, false), previewWidth, previewHeight),
+        gallery.add(kPreviewPicture, scaled(composeScene(gallery, false), previewWidth, previewHeight),
                     Storage::OpaqueBitmap);
-        gallery.add("TuneMsg.bmp", paintTuneNotice(), Storage::OpaqueBitmap);
-        gallery.add("monitor.bmp", paintSettingsNotice(gallery["thumb2.bmp"], gallery["preview.bmp"]),
+        gallery.add(kTuneNoticePicture, paintTuneNotice(), Storage::OpaqueBitmap);
+        gallery.add(kSettingsNoticePicture, paintSettingsNotice(gallery[ThumbnailFile(2)], gallery[kPreviewPicture]),
                     Storage::OpaqueBitmap);
 
         gallery.writeInto(argv[1]);

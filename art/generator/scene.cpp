@@ -1,16 +1,18 @@
 #include "scene.hpp"
 
 #include "random.hpp"
+#include "scene/AssetNames.h"
 #include "scene/SceneGeometry.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glimmer::art {
 namespace {
 
 struct Placement {
-    const char* prefix;
+    int fish;  // the kind's number, 1..9
     int frame;
     double x, y;
 };
@@ -23,7 +25,8 @@ void put(cairo_t* cr, const Surface& picture, double x, double y)
 
 void putFish(cairo_t* cr, const Gallery& gallery, const Placement& fish)
 {
-    put(cr, gallery[std::string(fish.prefix) + std::to_string(fish.frame) + ".bmp"], fish.x, fish.y);
+    put(cr, gallery[FishPictureFile(kFishPicturePrefixes[static_cast<std::size_t>(fish.fish - 1)], fish.frame)], fish.x,
+        fish.y);
 }
 
 struct Bubble {
@@ -35,13 +38,13 @@ struct Bubble {
 void putBubbles(cairo_t* cr, const Gallery& gallery)
 {
     struct BubbleClass {
-        const char* file;
+        std::string_view file;
         int count;
         double rise;
         int restartSpread;
         double startSpacing;
     };
-    const BubbleClass classes[] = {{"b2x2.bmp", 150, 3, 16, 1.5}, {"b4x4.bmp", 150, 3, 16, 4}, {"b6x6.bmp", 100, 1, 11, 10}};
+    const BubbleClass classes[] = {{kBubblePictures[0], 150, 3, 16, 1.5}, {kBubblePictures[1], 150, 3, 16, 4}, {kBubblePictures[2], 100, 1, 11, 10}};
     Random random(5);
     for (const BubbleClass& kind : classes) {
         std::vector<Bubble> bubbles;
@@ -58,14 +61,14 @@ void putBubbles(cairo_t* cr, const Gallery& gallery)
         }
         for (const Bubble& bubble : bubbles) put(cr, gallery[kind.file], bubble.x, bubble.y);
     }
-    put(cr, gallery["BB1.bmp"], 15, -200);
-    put(cr, gallery["BB1.bmp"], 15, 201);
+    put(cr, gallery[kBubbleColumnPicture], 15, -200);
+    put(cr, gallery[kBubbleColumnPicture], 15, 201);
 }
 
 // The calendar with the texts the scene writes on it, in its colours, at the top left.
 void putCalendar(cairo_t* cr, const Gallery& gallery)
 {
-    put(cr, gallery["Calendar.bmp"], 5, 5);
+    put(cr, gallery[kCalendarPicture], 5, 5);
     struct Text {
         const char* words;
         double size, x, y;
@@ -92,18 +95,18 @@ Surface composeScene(const Gallery& gallery, bool withCalendar)
     Surface scene = newSurface(kStageWidth, kStageHeight);
     Context context = drawOn(scene);
     cairo_t* cr = context.get();
-    put(cr, gallery["water.bmp"], 0, 0);
-    put(cr, gallery["artifacts.bmp"], 0, kArtifactsTop);
-    for (const Placement& fish : {Placement{"1Angel", 3, 430, 70}, Placement{"2butterfly", 6, 560, 170},
-                                  Placement{"1MyFish", 8, 236, 262}, Placement{"2MyFish", 2, 150, 120}})
+    put(cr, gallery[kWaterPicture], 0, 0);
+    put(cr, gallery[kArtifactsPicture], 0, kArtifactsTop);
+    for (const Placement& fish : {Placement{1, 3, 430, 70}, Placement{3, 6, 560, 170},
+                                  Placement{4, 8, 236, 262}, Placement{5, 2, 150, 120}})
         putFish(cr, gallery, fish);
     putBubbles(cr, gallery);
-    put(cr, gallery["plants.bmp"], 0, kPlantsTop);
-    for (const Placement& fish : {Placement{"3MyFish", 4, 640, 330}, Placement{"4MyFish", 9, 300, 26}})
+    put(cr, gallery[kPlantsPicture], 0, kPlantsTop);
+    for (const Placement& fish : {Placement{6, 4, 640, 330}, Placement{7, 9, 300, 26}})
         putFish(cr, gallery, fish);
     if (withCalendar) putCalendar(cr, gallery);
-    for (const Placement& fish : {Placement{"1ClownFish", 5, 380, 418}, Placement{"Fisheat", 7, 560, kBottomFishTop},
-                                  Placement{"2Fisheat", 3, 150, kBottomFishTop - 2}})
+    for (const Placement& fish : {Placement{2, 5, 380, 418}, Placement{8, 7, 560, kBottomFishTop},
+                                  Placement{9, 3, 150, kBottomFishTop - 2}})
         putFish(cr, gallery, fish);
     return scene;
 }

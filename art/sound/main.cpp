@@ -1,19 +1,23 @@
-// Writes the bubbling sound the scene loops while it runs.
+// Writes the bubbling sound the scene loops while it runs into the installation folder.
 #include "bubble_synth.hpp"
 #include "wav_file.hpp"
 
+#include "scene/AssetNames.h"
+
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " <bubbles1.wav>\n";
+        std::cerr << "usage: " << argv[0] << " <installation folder>\n";
         return 2;
     }
     try {
         const glimmer::art::Bubbling recipe;
-        glimmer::art::writeWav(argv[1], glimmer::art::synthesizeBubbling(recipe), recipe.sampleRate);
+        glimmer::art::writeWav(std::filesystem::path(argv[1]) / glimmer::kBubbleSoundFile,
+                               glimmer::art::synthesizeBubbling(recipe), recipe.sampleRate);
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

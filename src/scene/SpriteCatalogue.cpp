@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "scene/AssetNames.h"
 #include "scene/Form1.h"
 #include "settings/SettingReaders.h"
 
@@ -27,9 +28,9 @@ struct StillPicture {
     Position start;
 };
 constexpr std::array<StillPicture, 3> kStillPictures{{
-    {"water.bmp", KeyModeOpaque, &Form1::WaterSprite, {0, 0}},
-    {"plants.bmp", KeyModeTransparent, &Form1::PlantsSprite, {0, 122}},
-    {"artifacts.bmp", KeyModeTransparent, &Form1::ArtifactsSprite, {0, 110}},
+    {kWaterPicture, KeyModeOpaque, &Form1::WaterSprite, {0, 0}},
+    {kPlantsPicture, KeyModeTransparent, &Form1::PlantsSprite, {0, 122}},
+    {kArtifactsPicture, KeyModeTransparent, &Form1::ArtifactsSprite, {0, 110}},
 }};
 
 // The bubbles start as a column above the source: bubble i at Y 401 + i * spacing (halves to
@@ -78,7 +79,7 @@ void Form1::LoadSpriteCatalogue() {
         drawing.SetSpriteX(sprite, at.x);
     };
 
-    CalendarSprite = createPicture("Calendar.bmp", KeyModeTransparent);
+    CalendarSprite = createPicture(kCalendarPicture, KeyModeTransparent);
     if (CalendarCorner >= 0 && CalendarCorner < static_cast<int>(kCalendarCorners.size()))
         place(CalendarSprite, kCalendarCorners[static_cast<std::size_t>(CalendarCorner)]);
 
@@ -95,9 +96,9 @@ void Form1::LoadSpriteCatalogue() {
         double spacing;
     };
     const std::array<BubbleClass, 3> bubbleClasses{{
-        {"b2x2.bmp", std::span(SmallBubbles).subspan(1), SmallBubbleX, 11, 1.5},
-        {"b4x4.bmp", std::span(MediumBubbles).subspan(1), MediumBubbleX, 16, 4},
-        {"b6x6.bmp", std::span(LargeBubbles).subspan(1), LargeBubbleX, 11, 10},
+        {kBubblePictures[0], std::span(SmallBubbles).subspan(1), SmallBubbleX, 11, 1.5},
+        {kBubblePictures[1], std::span(MediumBubbles).subspan(1), MediumBubbleX, 16, 4},
+        {kBubblePictures[2], std::span(LargeBubbles).subspan(1), LargeBubbleX, 11, 10},
     }};
     for (const BubbleClass& bubbles : bubbleClasses) {
         for (std::size_t i = 1; i <= bubbles.sprites.size(); ++i) {
@@ -110,9 +111,9 @@ void Form1::LoadSpriteCatalogue() {
     }
 
     // The two column pictures follow each other up the left edge.
-    BubbleColumn1 = createPicture("BB1.bmp", KeyModeTransparent);
+    BubbleColumn1 = createPicture(kBubbleColumnPicture, KeyModeTransparent);
     place(BubbleColumn1, {15, 400});
-    BubbleColumn2 = createPicture("BB1.bmp", KeyModeTransparent);
+    BubbleColumn2 = createPicture(kBubbleColumnPicture, KeyModeTransparent);
     place(BubbleColumn2, {15, 801});
 
     for (int k = 1; k <= kFishCount; ++k) {
@@ -133,12 +134,12 @@ void Form1::LoadSpriteCatalogue() {
     // or unreadable counts as not yet shown.
     MonitorNoticeSeen = ReadFlagSetting(services_.store, "Artifact", "RunMon", "");
     if (!MonitorNoticeSeen) {
-        MonitorNoticeSprite = createPicture("monitor.bmp", KeyModeOpaque);
+        MonitorNoticeSprite = createPicture(kSettingsNoticePicture, KeyModeOpaque);
         place(MonitorNoticeSprite, kNoticePosition);
     }
     TuneNoticeSeen = ReadFlagSetting(services_.store, "Artifact", "TuneSS", "");
     if (!TuneNoticeSeen) {
-        TuneNoticeSprite = createPicture("TuneMsg.bmp", KeyModeOpaque);
+        TuneNoticeSprite = createPicture(kTuneNoticePicture, KeyModeOpaque);
         place(TuneNoticeSprite, kNoticePosition);
     }
 }
