@@ -1,17 +1,17 @@
 // Draws every picture of the aquarium into the installation folder, plus a contact sheet and
 // the composed scene for reviewers.
-#include "artifacts.hpp"
-#include "bubbles.hpp"
-#include "calendar.hpp"
-#include "contact_sheet.hpp"
-#include "fish_catalogue.hpp"
-#include "fish_painter.hpp"
-#include "gallery.hpp"
-#include "icon.hpp"
-#include "notices.hpp"
-#include "plants.hpp"
-#include "scene.hpp"
-#include "water.hpp"
+#include "Artifacts.h"
+#include "Bubbles.h"
+#include "Calendar.h"
+#include "ContactSheet.h"
+#include "FishCatalogue.h"
+#include "FishPainter.h"
+#include "Gallery.h"
+#include "Icon.h"
+#include "Notices.h"
+#include "Plants.h"
+#include "Scene.h"
+#include "Water.h"
 
 #include "scene/AssetNames.h"
 
@@ -25,28 +25,28 @@ using namespace glimmer::art;
 namespace {
 
 // The settings dialog shows each kind 40 pixels wide, at these heights, kinds 1..9.
-constexpr int thumbnailWidth = 40;
-constexpr int thumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
+constexpr int kThumbnailWidth = 40;
+constexpr int kThumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
 
 // The bubbles' widths in pixels, small to large as their pictures are listed.
-constexpr std::array<int, kBubblePictures.size()> bubbleSizes{2, 4, 6};
+constexpr std::array<int, kBubblePictures.size()> kBubbleSizes{2, 4, 6};
 
 // The still preview of the desktop's screen-saver settings.
-constexpr int previewWidth = 153;
-constexpr int previewHeight = 115;
+constexpr int kPreviewWidth = 153;
+constexpr int kPreviewHeight = 115;
 
-void addFish(Gallery& gallery, const std::vector<FishKind>& kinds)
+void AddFish(Gallery& gallery, const std::vector<FishKind>& kinds)
 {
     for (std::size_t k = 0; k < kinds.size(); ++k)
         for (int frame = 1; frame <= kFishPictureFrames; ++frame)
-            gallery.add(FishPictureFile(kFishPicturePrefixes[k], frame), fishFrame(kinds[k], frame),
+            gallery.Add(FishPictureFile(kFishPicturePrefixes[k], frame), FishFrame(kinds[k], frame),
                         Storage::KeyedBitmap);
 }
 
-void addThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds)
+void AddThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds)
 {
     for (std::size_t k = 0; k < kinds.size(); ++k)
-        gallery.add(ThumbnailFile(static_cast<int>(k) + 1), fishPortrait(kinds[k], thumbnailWidth, thumbnailHeights[k]),
+        gallery.Add(ThumbnailFile(static_cast<int>(k) + 1), FishPortrait(kinds[k], kThumbnailWidth, kThumbnailHeights[k]),
                     Storage::KeyedBitmap);
 }
 
@@ -59,29 +59,29 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const std::vector<FishKind> kinds = fishKinds();
+        const std::vector<FishKind> kinds = FishKinds();
         Gallery gallery;
-        gallery.add(kWaterPicture, paintWater(), Storage::OpaqueBitmap);
-        gallery.add(kArtifactsPicture, paintArtifacts(), Storage::KeyedBitmap);
-        gallery.add(kPlantsPicture, paintPlants(), Storage::KeyedBitmap);
-        gallery.add(kCalendarPicture, paintCalendar(), Storage::KeyedBitmap);
+        gallery.Add(kWaterPicture, PaintWater(), Storage::OpaqueBitmap);
+        gallery.Add(kArtifactsPicture, PaintArtifacts(), Storage::KeyedBitmap);
+        gallery.Add(kPlantsPicture, PaintPlants(), Storage::KeyedBitmap);
+        gallery.Add(kCalendarPicture, PaintCalendar(), Storage::KeyedBitmap);
         for (std::size_t size = 0; size < kBubblePictures.size(); ++size)
-            gallery.add(kBubblePictures[size], paintBubble(bubbleSizes[size]), Storage::KeyedBitmap);
-        gallery.add(kBubbleColumnPicture, paintBubbleColumn(), Storage::KeyedBitmap);
-        addFish(gallery, kinds);
-        addThumbnails(gallery, kinds);
-        gallery.add(kIconPicture, paintIcon(kinds[1]), Storage::Png);
+            gallery.Add(kBubblePictures[size], PaintBubble(kBubbleSizes[size]), Storage::KeyedBitmap);
+        gallery.Add(kBubbleColumnPicture, PaintBubbleColumn(), Storage::KeyedBitmap);
+        AddFish(gallery, kinds);
+        AddThumbnails(gallery, kinds);
+        gallery.Add(kIconPicture, PaintIcon(kinds[1]), Storage::Png);
 
-        const Surface scene = composeScene(gallery, true);
-        gallery.add(kPreviewPicture, scaled(composeScene(gallery, false), previewWidth, previewHeight),
+        const Surface scene = ComposeScene(gallery, true);
+        gallery.Add(kPreviewPicture, Scaled(ComposeScene(gallery, false), kPreviewWidth, kPreviewHeight),
                     Storage::OpaqueBitmap);
-        gallery.add(kTuneNoticePicture, paintTuneNotice(), Storage::OpaqueBitmap);
-        gallery.add(kSettingsNoticePicture, paintSettingsNotice(gallery[ThumbnailFile(2)], gallery[kPreviewPicture]),
+        gallery.Add(kTuneNoticePicture, PaintTuneNotice(), Storage::OpaqueBitmap);
+        gallery.Add(kSettingsNoticePicture, PaintSettingsNotice(gallery[ThumbnailFile(2)], gallery[kPreviewPicture]),
                     Storage::OpaqueBitmap);
 
-        gallery.writeInto(argv[1]);
-        writePng(argv[3], scene);
-        writePng(argv[2], contactSheet(gallery, scene));
+        gallery.WriteInto(argv[1]);
+        WritePng(argv[3], scene);
+        WritePng(argv[2], ContactSheet(gallery, scene));
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

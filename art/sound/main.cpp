@@ -1,6 +1,6 @@
 // Writes the bubbling sound the scene loops while it runs into the installation folder.
-#include "bubble_synth.hpp"
-#include "wav_file.hpp"
+#include "BubbleSynth.h"
+#include "WavFile.h"
 
 #include "scene/AssetNames.h"
 
@@ -16,8 +16,8 @@ int main(int argc, char** argv)
     }
     try {
         const glimmer::art::Bubbling recipe;
-        glimmer::art::writeWav(std::filesystem::path(argv[1]) / glimmer::kBubbleSoundFile,
-                               glimmer::art::synthesizeBubbling(recipe), recipe.sampleRate);
+        glimmer::art::WriteWav(std::filesystem::path(argv[1]) / glimmer::kBubbleSoundFile,
+                               glimmer::art::SynthesizeBubbling(recipe), recipe.sampleRate);
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;
