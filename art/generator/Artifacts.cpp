@@ -56,9 +56,9 @@ void PaintAnemoneStone(cairo_t* cr, Random& random)
 
 }  // namespace
 
-Surface PaintArtifacts()
+Surface PaintArtifacts(int deviceScale)
 {
-    Surface artifacts = NewSurface(kStageWidth, kStageHeight - kArtifactsTop);
+    Surface artifacts = NewSurface(kStageWidth, kStageHeight - kArtifactsTop, deviceScale);
     Context context = DrawOnLayer(artifacts, kArtifactsTop);
     cairo_t* cr = context.get();
     Random random(2);

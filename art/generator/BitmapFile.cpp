@@ -87,9 +87,9 @@ void ForEachPixelBottomUp(const Surface& picture, WritePixel writePixel, LittleE
     cairo_surface_flush(picture.get());
     const std::uint8_t* data = cairo_image_surface_get_data(picture.get());
     const int stride = cairo_image_surface_get_stride(picture.get());
-    for (int y = HeightOf(picture) - 1; y >= 0; --y) {
+    for (int y = PixelHeightOf(picture) - 1; y >= 0; --y) {
         const std::uint8_t* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x < WidthOf(picture); ++x) writePixel(StraightPixel(row, x));
+        for (int x = 0; x < PixelWidthOf(picture); ++x) writePixel(StraightPixel(row, x));
         out.Zeros(static_cast<std::size_t>(padding));
     }
 }
@@ -98,7 +98,7 @@ void ForEachPixelBottomUp(const Surface& picture, WritePixel writePixel, LittleE
 
 void WriteKeyedBitmap(const std::filesystem::path& path, const Surface& picture)
 {
-    const int width = WidthOf(picture), height = HeightOf(picture);
+    const int width = PixelWidthOf(picture), height = PixelHeightOf(picture);
     const std::uint32_t imageSize = 4u * width * height;
     LittleEndian out;
     WriteFileHeader(out, kV5HeaderSize, imageSize);
@@ -122,7 +122,7 @@ void WriteKeyedBitmap(const std::filesystem::path& path, const Surface& picture)
 
 void WriteOpaqueBitmap(const std::filesystem::path& path, const Surface& picture)
 {
-    const int width = WidthOf(picture), height = HeightOf(picture);
+    const int width = PixelWidthOf(picture), height = PixelHeightOf(picture);
     const int padding = (4 - (3 * width) % 4) % 4;
     const std::uint32_t imageSize = static_cast<std::uint32_t>((3 * width + padding) * height);
     LittleEndian out;

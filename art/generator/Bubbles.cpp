@@ -26,9 +26,9 @@ void PaintBubbleAt(cairo_t* cr, Point centre, double radius)
 }
 
 // At two pixels a drawn circle is only a blur, so the four pixels are set by hand.
-Surface PaintTinyBubble()
+Surface PaintTinyBubble(int deviceScale)
 {
-    Surface bubble = NewSurface(2, 2);
+    Surface bubble = NewSurface(2, 2, deviceScale);
     Context cr = DrawOn(bubble);
     const Colour pixels[2][2] = {{Rgb(0xffffff), Rgb(0xc6ecff, 0.75)}, {Rgb(0xc6ecff, 0.75), Rgb(0x9fd6f2, 0.6)}};
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
@@ -43,10 +43,10 @@ Surface PaintTinyBubble()
 
 }  // namespace
 
-Surface PaintBubble(int size)
+Surface PaintBubble(int size, int deviceScale)
 {
-    if (size <= 2) return PaintTinyBubble();
-    Surface bubble = NewSurface(size, size);
+    if (size <= 2) return PaintTinyBubble(deviceScale);
+    Surface bubble = NewSurface(size, size, deviceScale);
     Context cr = DrawOn(bubble);
     PaintBubbleAt(cr.get(), {size / 2.0, size / 2.0}, size / 2.0);
     // At a few pixels the round highlight blurs; one whole bright pixel keeps it sparkling.
@@ -56,9 +56,9 @@ Surface PaintBubble(int size)
     return bubble;
 }
 
-Surface PaintBubbleColumn()
+Surface PaintBubbleColumn(int deviceScale)
 {
-    Surface column = NewSurface(kBubbleColumnWidth, kBubbleColumnHeight);
+    Surface column = NewSurface(kBubbleColumnWidth, kBubbleColumnHeight, deviceScale);
     Context cr = DrawOn(column);
     Random random(4);
     // The stream wanders from side to side and comes in puffs; bubbles grow as they rise and

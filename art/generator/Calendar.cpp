@@ -21,9 +21,9 @@ void TracePage(cairo_t* cr, double left, double top, double right, double bottom
 
 }  // namespace
 
-Surface PaintCalendar()
+Surface PaintCalendar(int deviceScale)
 {
-    Surface calendar = NewSurface(kCalendarWidth, kCalendarHeight);
+    Surface calendar = NewSurface(kCalendarWidth, kCalendarHeight, deviceScale);
     Context context = DrawOn(calendar);
     cairo_t* cr = context.get();
     const double right = kCalendarWidth - 2.5, bottom = kCalendarHeight - 2.5;

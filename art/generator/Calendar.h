@@ -9,6 +9,6 @@ namespace glimmer::art {
 // number at (9, 31) on the page, all in strong red and blue, so both stay pale.
 constexpr int kCalendarWidth = 65;
 constexpr int kCalendarHeight = 85;
-Surface PaintCalendar();
+Surface PaintCalendar(int deviceScale);
 
 }  // namespace glimmer::art

@@ -3,10 +3,22 @@
 #include <numbers>
 
 namespace glimmer::art {
+namespace {
 
-Surface NewSurface(int width, int height)
+int DeviceScaleOf(cairo_surface_t* surface)
 {
-    return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    double x = 1, y = 1;
+    cairo_surface_get_device_scale(surface, &x, &y);
+    return static_cast<int>(x);
+}
+
+}  // namespace
+
+Surface NewSurface(int width, int height, int deviceScale)
+{
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * deviceScale, height * deviceScale));
+    cairo_surface_set_device_scale(surface.get(), deviceScale, deviceScale);
+    return surface;
 }
 
 Context DrawOn(const Surface& surface) { return Context(cairo_create(surface.get())); }
@@ -18,8 +30,13 @@ Context DrawOnLayer(const Surface& layer, int top)
     return cr;
 }
 
-int WidthOf(const Surface& surface) { return cairo_image_surface_get_width(surface.get()); }
-int HeightOf(const Surface& surface) { return cairo_image_surface_get_height(surface.get()); }
+int WidthOf(const Surface& surface) { return PixelWidthOf(surface) / DeviceScaleOf(surface); }
+int HeightOf(const Surface& surface) { return PixelHeightOf(surface) / DeviceScaleOf(surface); }
+int PixelWidthOf(const Surface& surface) { return cairo_image_surface_get_width(surface.get()); }
+int PixelHeightOf(const Surface& surface) { return cairo_image_surface_get_height(surface.get()); }
+
+int DeviceScaleOf(const Surface& surface) { return DeviceScaleOf(surface.get()); }
+int DeviceScaleOf(cairo_t* cr) { return DeviceScaleOf(cairo_get_target(cr)); }
 
 void SetColour(cairo_t* cr, Colour colour) { cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a); }
 
@@ -68,7 +85,7 @@ void PaintPictureInto(cairo_t* cr, const Surface& picture, double x, double y, d
 
 Surface Scaled(const Surface& source, int width, int height)
 {
-    Surface result = NewSurface(width, height);
+    Surface result = NewSurface(width, height, DeviceScaleOf(source));
     PaintPictureInto(DrawOn(result).get(), source, 0, 0, width, height);
     return result;
 }

@@ -22,16 +22,22 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 using Context = std::unique_ptr<cairo_t, ContextRelease>;
 using Pattern = std::unique_ptr<cairo_pattern_t, PatternRelease>;
 
-// A transparent ARGB picture of the given size.
-Surface NewSurface(int width, int height);
+// A transparent ARGB picture of the given size, held at `deviceScale` pixels for each unit of
+// that size: painters draw in units, and at 2 or 3 the same painters draw sharper pictures.
+Surface NewSurface(int width, int height, int deviceScale);
 Context DrawOn(const Surface& surface);
 
 // A full-width layer that the scene draws `top` pixels down the screen, to be drawn on in
 // screen coordinates.
 Context DrawOnLayer(const Surface& layer, int top);
 
+// The size in units, and in pixels.
 int WidthOf(const Surface& surface);
 int HeightOf(const Surface& surface);
+int PixelWidthOf(const Surface& surface);
+int PixelHeightOf(const Surface& surface);
+int DeviceScaleOf(const Surface& surface);
+int DeviceScaleOf(cairo_t* cr);  // of the picture it draws on
 
 void SetColour(cairo_t* cr, Colour colour);
 void AddStop(cairo_pattern_t* pattern, double offset, Colour colour);

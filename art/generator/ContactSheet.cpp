@@ -88,7 +88,7 @@ Surface ContactSheet(const Gallery& gallery, const Surface& composedScene)
 {
     std::vector<Cell> cells = CellsOf(gallery, composedScene);
     const int height = Arrange(cells);
-    Surface sheet = NewSurface(kSheetWidth, height);
+    Surface sheet = NewSurface(kSheetWidth, height, 1);
     Context cr = DrawOn(sheet);
     SetColour(cr.get(), Rgb(0x2a2d31));
     cairo_paint(cr.get());

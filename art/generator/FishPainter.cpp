@@ -114,7 +114,7 @@ void PaintScales(cairo_t* cr, const FishKind& kind, double pixel)
 {
     const double size = kind.scaleSize, rowHeight = size * 0.55;
     const int tilePixels = 64;
-    Surface tile = NewSurface(tilePixels, static_cast<int>(tilePixels * 2 * rowHeight / size));
+    Surface tile = NewSurface(tilePixels, static_cast<int>(tilePixels * 2 * rowHeight / size), DeviceScaleOf(cr));
     {
         Context tileCr = DrawOn(tile);
         cairo_scale(tileCr.get(), tilePixels / size, tilePixels / size);
@@ -274,13 +274,13 @@ Box StrokeExtent(const FishKind& kind)
     return extent;
 }
 
-Surface FishFrame(const FishKind& kind, int frame)
+Surface FishFrame(const FishKind& kind, int frame, int deviceScale)
 {
     const Box extent = StrokeExtent(kind);
     const double scale = kind.length / 2;
     const int width = static_cast<int>(std::ceil((extent.right - extent.left) * scale + 2 * kMarginPixels));
     const int height = static_cast<int>(std::ceil((extent.bottom - extent.top) * scale + 2 * kMarginPixels));
-    Surface picture = NewSurface(width, height);
+    Surface picture = NewSurface(width, height, deviceScale);
     Context cr = DrawOn(picture);
     FaceTheWayItSwims(cr.get(), kind, width);
     cairo_translate(cr.get(), kMarginPixels - extent.left * scale, kMarginPixels - extent.top * scale);
@@ -289,12 +289,12 @@ Surface FishFrame(const FishKind& kind, int frame)
     return picture;
 }
 
-Surface FishPortrait(const FishKind& kind, int width, int height)
+Surface FishPortrait(const FishKind& kind, int width, int height, int deviceScale)
 {
     const Box extent = StrokeExtent(kind);
     const double extentWidth = extent.right - extent.left, extentHeight = extent.bottom - extent.top;
     const double scale = std::min((width - 2) / extentWidth, (height - 2) / extentHeight);
-    Surface picture = NewSurface(width, height);
+    Surface picture = NewSurface(width, height, deviceScale);
     Context cr = DrawOn(picture);
     FaceTheWayItSwims(cr.get(), kind, width);
     cairo_translate(cr.get(), (width - extentWidth * scale) / 2 - extent.left * scale,

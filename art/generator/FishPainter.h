@@ -17,9 +17,9 @@ void PaintFish(cairo_t* cr, const FishKind& kind, double phase);
 Box StrokeExtent(const FishKind& kind);
 
 // One frame as a sprite just large enough for the whole stroke, facing the way the kind swims.
-Surface FishFrame(const FishKind& kind, int frame);
+Surface FishFrame(const FishKind& kind, int frame, int deviceScale);
 
 // The fish in mid-stroke, as large as fits into the given picture, facing the way it swims.
-Surface FishPortrait(const FishKind& kind, int width, int height);
+Surface FishPortrait(const FishKind& kind, int width, int height, int deviceScale);
 
 }  // namespace glimmer::art

@@ -24,8 +24,12 @@ public:
     const Surface& operator[](std::string_view file) const;
     const std::vector<Picture>& Pictures() const { return pictures_; }
     void WriteInto(const std::filesystem::path& folder) const;
+    // Only the named pictures.
+    void WriteInto(const std::filesystem::path& folder, const std::vector<std::string>& files) const;
 
 private:
+    const Picture& Find(std::string_view file) const;
+
     std::vector<Picture> pictures_;
 };
 

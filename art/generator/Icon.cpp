@@ -7,11 +7,11 @@
 
 namespace glimmer::art {
 
-Surface PaintIcon(const FishKind& fish)
+Surface PaintIcon(const FishKind& fish, int deviceScale)
 {
     constexpr double kPi = std::numbers::pi;
     constexpr double kEdge = 4, kSize = kIconSize - 2 * kEdge, kRadius = 26;
-    Surface icon = NewSurface(kIconSize, kIconSize);
+    Surface icon = NewSurface(kIconSize, kIconSize, deviceScale);
     Context context = DrawOn(icon);
     cairo_t* cr = context.get();
 
@@ -37,7 +37,7 @@ Surface PaintIcon(const FishKind& fish)
     SetColour(cr, Rgb(0x0a2f50, 0.8));
     cairo_stroke(cr);
 
-    const Surface portrait = FishPortrait(fish, 104, 80);
+    const Surface portrait = FishPortrait(fish, 104, 80, deviceScale);
     cairo_set_source_surface(cr, portrait.get(), 12, 30);
     cairo_paint(cr);
 

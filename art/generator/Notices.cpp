@@ -183,9 +183,9 @@ struct Offer {
 
 }  // namespace
 
-Surface PaintTuneNotice()
+Surface PaintTuneNotice(int deviceScale)
 {
-    Surface picture = NewSurface(kNoticeWidth, kNoticeHeight);
+    Surface picture = NewSurface(kNoticeWidth, kNoticeHeight, deviceScale);
     Context context = Panel(picture, "Fish too fast or too slow?", "Tune the screen saver to suit your computer");
     cairo_t* cr = context.get();
 
@@ -215,9 +215,9 @@ Surface PaintTuneNotice()
     return picture;
 }
 
-Surface PaintSettingsNotice(const Surface& fish, const Surface& aquarium)
+Surface PaintSettingsNotice(const Surface& fish, const Surface& aquarium, int deviceScale)
 {
-    Surface picture = NewSurface(kNoticeWidth, kNoticeHeight);
+    Surface picture = NewSurface(kNoticeWidth, kNoticeHeight, deviceScale);
     Context context = Panel(picture, "Make the aquarium your own", "Everything can be set in the screen saver's settings");
     cairo_t* cr = context.get();
 

@@ -39,9 +39,9 @@ constexpr Planting kGarden[] = {
 
 }  // namespace
 
-Surface PaintPlants()
+Surface PaintPlants(int deviceScale)
 {
-    Surface plants = NewSurface(kStageWidth, kStageHeight - kPlantsTop);
+    Surface plants = NewSurface(kStageWidth, kStageHeight - kPlantsTop, deviceScale);
     Context context = DrawOnLayer(plants, kPlantsTop);
     cairo_t* cr = context.get();
     Random random(3);

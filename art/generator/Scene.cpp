@@ -90,9 +90,9 @@ void PutCalendar(cairo_t* cr, const Gallery& gallery)
 
 }  // namespace
 
-Surface ComposeScene(const Gallery& gallery, bool withCalendar)
+Surface ComposeScene(const Gallery& gallery, bool withCalendar, int deviceScale)
 {
-    Surface scene = NewSurface(kStageWidth, kStageHeight);
+    Surface scene = NewSurface(kStageWidth, kStageHeight, deviceScale);
     Context context = DrawOn(scene);
     cairo_t* cr = context.get();
     Put(cr, gallery[kWaterPicture], 0, 0);

@@ -148,9 +148,9 @@ void PaintVignette(cairo_t* cr)
 
 }  // namespace
 
-Surface PaintWater()
+Surface PaintWater(int deviceScale)
 {
-    Surface water = NewSurface(kStageWidth, kStageHeight);
+    Surface water = NewSurface(kStageWidth, kStageHeight, deviceScale);
     Context cr = DrawOn(water);
     Random random(1);
     PaintDepth(cr.get());

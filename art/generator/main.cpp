@@ -17,6 +17,9 @@
 
 #include <array>
 #include <exception>
+#include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
 
 using namespace glimmer;
@@ -35,19 +38,52 @@ constexpr std::array<int, kBubblePictures.size()> kBubbleSizes{2, 4, 6};
 constexpr int kPreviewWidth = 153;
 constexpr int kPreviewHeight = 115;
 
-void AddFish(Gallery& gallery, const std::vector<FishKind>& kinds)
+// The pictures the scene loads are also drawn at these device scales, each set into a
+// sub-folder named after its scale (2x/, 3x/), for screens with more pixels than the stage.
+constexpr int kHigherScales[] = {2, 3};
+
+void AddFish(Gallery& gallery, const std::vector<FishKind>& kinds, int deviceScale)
 {
     for (std::size_t k = 0; k < kinds.size(); ++k)
         for (int frame = 1; frame <= kFishPictureFrames; ++frame)
-            gallery.Add(FishPictureFile(kFishPicturePrefixes[k], frame), FishFrame(kinds[k], frame),
+            gallery.Add(FishPictureFile(kFishPicturePrefixes[k], frame), FishFrame(kinds[k], frame, deviceScale),
                         Storage::KeyedBitmap);
 }
 
-void AddThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds)
+void AddThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds, int deviceScale)
 {
     for (std::size_t k = 0; k < kinds.size(); ++k)
-        gallery.Add(ThumbnailFile(static_cast<int>(k) + 1), FishPortrait(kinds[k], kThumbnailWidth, kThumbnailHeights[k]),
-                    Storage::KeyedBitmap);
+        gallery.Add(ThumbnailFile(static_cast<int>(k) + 1),
+                    FishPortrait(kinds[k], kThumbnailWidth, kThumbnailHeights[k], deviceScale), Storage::KeyedBitmap);
+}
+
+Gallery DrawGallery(const std::vector<FishKind>& kinds, int deviceScale)
+{
+    Gallery gallery;
+    gallery.Add(kWaterPicture, PaintWater(deviceScale), Storage::OpaqueBitmap);
+    gallery.Add(kArtifactsPicture, PaintArtifacts(deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kPlantsPicture, PaintPlants(deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kCalendarPicture, PaintCalendar(deviceScale), Storage::KeyedBitmap);
+    for (std::size_t size = 0; size < kBubblePictures.size(); ++size)
+        gallery.Add(kBubblePictures[size], PaintBubble(kBubbleSizes[size], deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kBubbleColumnPicture, PaintBubbleColumn(deviceScale), Storage::KeyedBitmap);
+    AddFish(gallery, kinds, deviceScale);
+    AddThumbnails(gallery, kinds, deviceScale);
+    gallery.Add(kIconPicture, PaintIcon(kinds[1], deviceScale), Storage::Png);
+    gallery.Add(kPreviewPicture, Scaled(ComposeScene(gallery, false, deviceScale), kPreviewWidth, kPreviewHeight),
+                Storage::OpaqueBitmap);
+    gallery.Add(kTuneNoticePicture, PaintTuneNotice(deviceScale), Storage::OpaqueBitmap);
+    gallery.Add(kSettingsNoticePicture,
+                PaintSettingsNotice(gallery[ThumbnailFile(2)], gallery[kPreviewPicture], deviceScale),
+                Storage::OpaqueBitmap);
+    return gallery;
+}
+
+void WriteSceneAtScale(const std::vector<FishKind>& kinds, const std::filesystem::path& folder, int deviceScale)
+{
+    const std::filesystem::path subfolder = folder / (std::to_string(deviceScale) + "x");
+    std::filesystem::create_directories(subfolder);
+    DrawGallery(kinds, deviceScale).WriteInto(subfolder, ScenePictureFiles());
 }
 
 }  // namespace
@@ -60,28 +96,18 @@ int main(int argc, char** argv)
     }
     try {
         const std::vector<FishKind> kinds = FishKinds();
-        Gallery gallery;
-        gallery.Add(kWaterPicture, PaintWater(), Storage::OpaqueBitmap);
-        gallery.Add(kArtifactsPicture, PaintArtifacts(), Storage::KeyedBitmap);
-        gallery.Add(kPlantsPicture, PaintPlants(), Storage::KeyedBitmap);
-        gallery.Add(kCalendarPicture, PaintCalendar(), Storage::KeyedBitmap);
-        for (std::size_t size = 0; size < kBubblePictures.size(); ++size)
-            gallery.Add(kBubblePictures[size], PaintBubble(kBubbleSizes[size]), Storage::KeyedBitmap);
-        gallery.Add(kBubbleColumnPicture, PaintBubbleColumn(), Storage::KeyedBitmap);
-        AddFish(gallery, kinds);
-        AddThumbnails(gallery, kinds);
-        gallery.Add(kIconPicture, PaintIcon(kinds[1]), Storage::Png);
+        const std::filesystem::path folder = argv[1];
+        // Each scale is drawn on its own thread; the larger sets take most of the time.
+        std::vector<std::future<void>> higherScales;
+        for (const int deviceScale : kHigherScales)
+            higherScales.push_back(std::async(std::launch::async, WriteSceneAtScale, std::cref(kinds), folder, deviceScale));
 
-        const Surface scene = ComposeScene(gallery, true);
-        gallery.Add(kPreviewPicture, Scaled(ComposeScene(gallery, false), kPreviewWidth, kPreviewHeight),
-                    Storage::OpaqueBitmap);
-        gallery.Add(kTuneNoticePicture, PaintTuneNotice(), Storage::OpaqueBitmap);
-        gallery.Add(kSettingsNoticePicture, PaintSettingsNotice(gallery[ThumbnailFile(2)], gallery[kPreviewPicture]),
-                    Storage::OpaqueBitmap);
-
-        gallery.WriteInto(argv[1]);
+        const Gallery gallery = DrawGallery(kinds, 1);
+        const Surface scene = ComposeScene(gallery, true, 1);
+        gallery.WriteInto(folder);
         WritePng(argv[3], scene);
         WritePng(argv[2], ContactSheet(gallery, scene));
+        for (std::future<void>& written : higherScales) written.get();
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -219,6 +221,70 @@ std::vector<FishKindCase> fishKindCases()
 
 INSTANTIATE_TEST_SUITE_P(Assets, FishKindFrames, testing::ValuesIn(fishKindCases()),
                          [](const auto& info) { return info.param.prefix; });
+
+// The scene's pictures at 2x and 3x: the same pictures drawn with more pixels, for sharper screens.
+struct ScaledCase {
+    std::string file;
+    int scale;
+};
+
+void PrintTo(const ScaledCase& c, std::ostream* out) { *out << c.scale << "x/" << c.file; }
+
+std::vector<ScaledCase> scaledCases()
+{
+    std::vector<ScaledCase> cases;
+    for (const int scale : {2, 3})
+        for (const std::string& file : glimmer::ScenePictureFiles()) cases.push_back({file, scale});
+    return cases;
+}
+
+// Per channel, the mean difference between the 1x picture and the larger one averaged down
+// block by block; colours weighted by their alpha, so that clear pixels count for nothing.
+std::array<double, 4> meanDifferenceDownscaled(const Picture& small, const Picture& large, int scale)
+{
+    std::array<double, 4> total{};
+    for (int y = 0; y < small->h; ++y)
+        for (int x = 0; x < small->w; ++x) {
+            std::array<double, 4> block{};
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx) {
+                    const SDL_Color c = pixelAt(large, x * scale + dx, y * scale + dy);
+                    block[0] += c.r * c.a / 255.0;
+                    block[1] += c.g * c.a / 255.0;
+                    block[2] += c.b * c.a / 255.0;
+                    block[3] += c.a;
+                }
+            const SDL_Color c = pixelAt(small, x, y);
+            const double expected[] = {c.r * c.a / 255.0, c.g * c.a / 255.0, c.b * c.a / 255.0, double(c.a)};
+            for (std::size_t i = 0; i < 4; ++i) total[i] += std::abs(block[i] / (scale * scale) - expected[i]);
+        }
+    for (double& channel : total) channel /= small->w * small->h;
+    return total;
+}
+
+class ScaledPicture : public testing::TestWithParam<ScaledCase> {};
+
+TEST_P(ScaledPicture, IsTheSamePictureWithMorePixels)
+{
+    const ScaledCase& c = GetParam();
+    const Picture small = load(c.file);
+    const Picture large = load(std::to_string(c.scale) + "x/" + c.file);
+    ASSERT_TRUE(small && large) << SDL_GetError();
+    EXPECT_EQ(large->w, c.scale * small->w);
+    EXPECT_EQ(large->h, c.scale * small->h);
+    EXPECT_EQ(large->format->BitsPerPixel, small->format->BitsPerPixel);
+    EXPECT_EQ(large->format->Amask, small->format->Amask);
+    if (large->w != c.scale * small->w || large->h != c.scale * small->h) return;
+
+    // Texts and the smallest bubbles differ most (a few levels): their 1x pixels are hinted.
+    const std::array<double, 4> difference = meanDifferenceDownscaled(asRgba(small), asRgba(large), c.scale);
+    for (std::size_t channel = 0; channel < 4; ++channel)
+        EXPECT_LT(difference[channel], 10.0) << "channel " << channel << " (r, g, b, a) differs from the 1x picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ScaledPicture, testing::ValuesIn(scaledCases()), [](const auto& info) {
+    return std::to_string(info.param.scale) + "x_" + info.param.file.substr(0, info.param.file.find('.'));
+});
 
 // What the scene relies on where layers meet.
 TEST(SceneLayers, SandLiesUnderTheBottomFishAcrossTheWholeFloor)
