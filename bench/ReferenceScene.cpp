@@ -1,12 +1,16 @@
 #include "ReferenceScene.h"
 
+#include "scene/AssetNames.h"
 
 #include <map>
+#include <string_view>
+
+using namespace glimmer;
 
 namespace {
 
-const char* const kFishPrefixes[] = {"1Angel",  "1ClownFish", "2butterfly", "1MyFish", "2MyFish",
-                                     "3MyFish", "4MyFish",    "Fisheat",    "2Fisheat"};
+// The first frame of fish kind 1..9.
+std::string FirstFrameOf(int kind) { return FishPictureFile(kFishPicturePrefixes[static_cast<std::size_t>(kind - 1)], 1); }
 
 SDL_Surface* Load(const std::string& file, bool opaque) {
     SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
@@ -24,38 +28,39 @@ SDL_Surface* Load(const std::string& file, bool opaque) {
 
 ReferenceScene::ReferenceScene(const std::string& folder) {
     std::map<std::string, SDL_Surface*> byName;
-    const auto load = [&](const std::string& name, bool opaque = false) {
-        SDL_Surface* picture = Load(folder + name, opaque);
+    const auto load = [&](std::string_view name, bool opaque = false) {
+        SDL_Surface* picture = Load(folder + std::string(name), opaque);
         pictures_.push_back(picture);
-        byName[name] = picture;
+        byName[std::string(name)] = picture;
     };
-    for (const char* prefix : kFishPrefixes)
-        for (int i = 1; i <= 10; ++i) load(prefix + std::to_string(i) + ".bmp");
-    for (const char* name : {"Calendar.bmp", "plants.bmp", "artifacts.bmp", "b2x2.bmp", "b4x4.bmp", "b6x6.bmp", "BB1.bmp"})
+    for (const std::string_view prefix : kFishPicturePrefixes)
+        for (int i = 1; i <= kFishPictureFrames; ++i) load(FishPictureFile(prefix, i));
+    for (const std::string_view name : {kCalendarPicture, kPlantsPicture, kArtifactsPicture, kBubblePictures[0],
+                                        kBubblePictures[1], kBubblePictures[2], kBubbleColumnPicture})
         load(name);
-    for (const char* name : {"water.bmp", "monitor.bmp", "TuneMsg.bmp"}) load(name, true);
+    for (const std::string_view name : {kWaterPicture, kSettingsNoticePicture, kTuneNoticePicture}) load(name, true);
 
     // The layers of one frame with everything shown, in the scene's order, the fish in the water.
-    const auto place = [&](const std::string& name, int x, int y) { frame_.push_back({byName[name], x, y}); };
-    place("water.bmp", 0, 0);
-    place("artifacts.bmp", 0, 110);
-    place("1Angel1.bmp", 120, 30);
-    place("2butterfly1.bmp", 520, 80);
-    place("1MyFish1.bmp", 300, 300);
-    place("2MyFish1.bmp", 200, 50);
-    for (int i = 0; i < 150; ++i) place("b2x2.bmp", 50 + i % 11, 4 * i);
-    for (int i = 0; i < 150; ++i) place("b4x4.bmp", 50 + i % 16, 4 * i);
-    for (int i = 0; i < 100; ++i) place("b6x6.bmp", 50 + i % 11, 6 * i);
-    place("BB1.bmp", 15, 0);
-    place("BB1.bmp", 15, 401);
-    place("plants.bmp", 0, 122);
-    place("3MyFish1.bmp", 600, 380);
-    place("4MyFish1.bmp", 400, 15);
-    place("Calendar.bmp", 5, 5);
-    place("1ClownFish1.bmp", 250, 430);
-    place("Fisheat1.bmp", 500, 466);
-    place("2Fisheat1.bmp", 100, 460);
-    place("TuneMsg.bmp", 150, 70);
+    const auto place = [&](std::string_view name, int x, int y) { frame_.push_back({byName[std::string(name)], x, y}); };
+    place(kWaterPicture, 0, 0);
+    place(kArtifactsPicture, 0, 110);
+    place(FirstFrameOf(1), 120, 30);
+    place(FirstFrameOf(3), 520, 80);
+    place(FirstFrameOf(4), 300, 300);
+    place(FirstFrameOf(5), 200, 50);
+    for (int i = 0; i < 150; ++i) place(kBubblePictures[0], 50 + i % 11, 4 * i);
+    for (int i = 0; i < 150; ++i) place(kBubblePictures[1], 50 + i % 16, 4 * i);
+    for (int i = 0; i < 100; ++i) place(kBubblePictures[2], 50 + i % 11, 6 * i);
+    place(kBubbleColumnPicture, 15, 0);
+    place(kBubbleColumnPicture, 15, 401);
+    place(kPlantsPicture, 0, 122);
+    place(FirstFrameOf(6), 600, 380);
+    place(FirstFrameOf(7), 400, 15);
+    place(kCalendarPicture, 5, 5);
+    place(FirstFrameOf(2), 250, 430);
+    place(FirstFrameOf(8), 500, 466);
+    place(FirstFrameOf(9), 100, 460);
+    place(kTuneNoticePicture, 150, 70);
 }
 
 ReferenceScene::~ReferenceScene() {

@@ -34,6 +34,7 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$work/$(base
 echo "apt install: $(seconds_since "$started") s"
 dpkg-query -L glimmerdeep >"$work/files"
 for file in /usr/bin/Pelmora1 /usr/lib/glimmerdeep/water.bmp /usr/lib/glimmerdeep/bubbles1.wav \
+  /usr/lib/glimmerdeep/2x/water.bmp /usr/lib/glimmerdeep/3x/water.bmp \
   /usr/share/applications/glimmerdeep-settings.desktop /usr/share/applications/screensavers/glimmerdeep.desktop \
   /usr/share/xscreensaver/config/Pelmora1.xml; do
   [ -s "$file" ] || fail "the package did not install $file"

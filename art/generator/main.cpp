@@ -1,46 +1,89 @@
 // Draws every picture of the aquarium into the installation folder, plus a contact sheet and
 // the composed scene for reviewers.
-#include "artifacts.hpp"
-#include "bubbles.hpp"
-#include "calendar.hpp"
-#include "contact_sheet.hpp"
-#include "fish_catalogue.hpp"
-#include "fish_painter.hpp"
-#include "gallery.hpp"
-#include "icon.hpp"
-#include "notices.hpp"
-#include "plants.hpp"
-#include "scene.hpp"
-#include "water.hpp"
+#include "Artifacts.h"
+#include "Bubbles.h"
+#include "Calendar.h"
+#include "ContactSheet.h"
+#include "FishCatalogue.h"
+#include "FishPainter.h"
+#include "Gallery.h"
+#include "Icon.h"
+#include "Notices.h"
+#include "Plants.h"
+#include "Scene.h"
+#include "Water.h"
 
+#include "scene/AssetNames.h"
+
+#include <array>
 #include <exception>
+#include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
 
-using namespace art;
+using namespace glimmer;
+using namespace glimmer::art;
 
 namespace {
 
 // The settings dialog shows each kind 40 pixels wide, at these heights, kinds 1..9.
-constexpr int thumbnailWidth = 40;
-constexpr int thumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
+constexpr int kThumbnailWidth = 40;
+constexpr int kThumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
+
+// The bubbles' widths in pixels, small to large as their pictures are listed.
+constexpr std::array<int, kBubblePictures.size()> kBubbleSizes{2, 4, 6};
 
 // The still preview of the desktop's screen-saver settings.
-constexpr int previewWidth = 153;
-constexpr int previewHeight = 115;
+constexpr int kPreviewWidth = 153;
+constexpr int kPreviewHeight = 115;
 
-void addFish(Gallery& gallery, const std::vector<FishKind>& kinds)
+// The pictures the scene loads are also drawn at these device scales, each set into a
+// sub-folder named after its scale (2x/, 3x/), for screens with more pixels than the stage.
+constexpr int kHigherScales[] = {2, 3};
+
+void AddFish(Gallery& gallery, const std::vector<FishKind>& kinds, int deviceScale)
 {
-    for (const FishKind& kind : kinds)
-        for (int frame = 1; frame <= framesPerStroke; ++frame)
-            gallery.add(std::string(kind.prefix) + std::to_string(frame) + ".bmp", fishFrame(kind, frame),
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        for (int frame = 1; frame <= kFishPictureFrames; ++frame)
+            gallery.Add(FishPictureFile(kFishPicturePrefixes[k], frame), FishFrame(kinds[k], frame, deviceScale),
                         Storage::KeyedBitmap);
 }
 
-void addThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds)
+void AddThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds, int deviceScale)
 {
     for (std::size_t k = 0; k < kinds.size(); ++k)
-        gallery.add("thumb" + std::to_string(k + 1) + ".bmp",
-                    fishPortrait(kinds[k], thumbnailWidth, thumbnailHeights[k]), Storage::KeyedBitmap);
+        gallery.Add(ThumbnailFile(static_cast<int>(k) + 1),
+                    FishPortrait(kinds[k], kThumbnailWidth, kThumbnailHeights[k], deviceScale), Storage::KeyedBitmap);
+}
+
+Gallery DrawGallery(const std::vector<FishKind>& kinds, int deviceScale)
+{
+    Gallery gallery;
+    gallery.Add(kWaterPicture, PaintWater(deviceScale), Storage::OpaqueBitmap);
+    gallery.Add(kArtifactsPicture, PaintArtifacts(deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kPlantsPicture, PaintPlants(deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kCalendarPicture, PaintCalendar(deviceScale), Storage::KeyedBitmap);
+    for (std::size_t size = 0; size < kBubblePictures.size(); ++size)
+        gallery.Add(kBubblePictures[size], PaintBubble(kBubbleSizes[size], deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kBubbleColumnPicture, PaintBubbleColumn(deviceScale), Storage::KeyedBitmap);
+    AddFish(gallery, kinds, deviceScale);
+    AddThumbnails(gallery, kinds, deviceScale);
+    gallery.Add(kIconPicture, PaintIcon(kinds[1], deviceScale), Storage::Png);
+    gallery.Add(kPreviewPicture, Scaled(ComposeScene(gallery, false, deviceScale), kPreviewWidth, kPreviewHeight),
+                Storage::OpaqueBitmap);
+    gallery.Add(kTuneNoticePicture, PaintTuneNotice(deviceScale), Storage::OpaqueBitmap);
+    gallery.Add(kSettingsNoticePicture,
+                PaintSettingsNotice(gallery[ThumbnailFile(2)], gallery[kPreviewPicture], deviceScale),
+                Storage::OpaqueBitmap);
+    return gallery;
+}
+
+void WriteSceneAtScale(const std::vector<FishKind>& kinds, const std::filesystem::path& folder, int deviceScale)
+{
+    const std::filesystem::path subfolder = folder / (std::to_string(deviceScale) + "x");
+    std::filesystem::create_directories(subfolder);
+    DrawGallery(kinds, deviceScale).WriteInto(subfolder, ScenePictureFiles());
 }
 
 }  // namespace
@@ -52,30 +95,19 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const std::vector<FishKind> kinds = fishKinds();
-        Gallery gallery;
-        gallery.add("water.bmp", paintWater(), Storage::OpaqueBitmap);
-        gallery.add("artifacts.bmp", paintArtifacts(), Storage::KeyedBitmap);
-        gallery.add("plants.bmp", paintPlants(), Storage::KeyedBitmap);
-        gallery.add("Calendar.bmp", paintCalendar(), Storage::KeyedBitmap);
-        for (const int size : {2, 4, 6})
-            gallery.add("b" + std::to_string(size) + "x" + std::to_string(size) + ".bmp", paintBubble(size),
-                        Storage::KeyedBitmap);
-        gallery.add("BB1.bmp", paintBubbleColumn(), Storage::KeyedBitmap);
-        addFish(gallery, kinds);
-        addThumbnails(gallery, kinds);
-        gallery.add("icon.png", paintIcon(kinds[1]), Storage::Png);
+        const std::vector<FishKind> kinds = FishKinds();
+        const std::filesystem::path folder = argv[1];
+        // Each scale is drawn on its own thread; the larger sets take most of the time.
+        std::vector<std::future<void>> higherScales;
+        for (const int deviceScale : kHigherScales)
+            higherScales.push_back(std::async(std::launch::async, WriteSceneAtScale, std::cref(kinds), folder, deviceScale));
 
-        const Surface scene = composeScene(gallery, true);
-        gallery.add("preview.bmp", scaled(composeScene(gallery, false), previewWidth, previewHeight),
-                    Storage::OpaqueBitmap);
-        gallery.add("TuneMsg.bmp", paintTuneNotice(), Storage::OpaqueBitmap);
-        gallery.add("monitor.bmp", paintSettingsNotice(gallery["thumb2.bmp"], gallery["preview.bmp"]),
-                    Storage::OpaqueBitmap);
-
-        gallery.writeInto(argv[1]);
-        writePng(argv[3], scene);
-        writePng(argv[2], contactSheet(gallery, scene));
+        const Gallery gallery = DrawGallery(kinds, 1);
+        const Surface scene = ComposeScene(gallery, true, 1);
+        gallery.WriteInto(folder);
+        WritePng(argv[3], scene);
+        WritePng(argv[2], ContactSheet(gallery, scene));
+        for (std::future<void>& written : higherScales) written.get();
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

@@ -1,19 +1,23 @@
-// Writes the bubbling sound the scene loops while it runs.
-#include "bubble_synth.hpp"
-#include "wav_file.hpp"
+// Writes the bubbling sound the scene loops while it runs into the installation folder.
+#include "BubbleSynth.h"
+#include "WavFile.h"
+
+#include "scene/AssetNames.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " <bubbles1.wav>\n";
+        std::cerr << "usage: " << argv[0] << " <installation folder>\n";
         return 2;
     }
     try {
-        const art::Bubbling recipe;
-        art::writeWav(argv[1], art::synthesizeBubbling(recipe), recipe.sampleRate);
+        const glimmer::art::Bubbling recipe;
+        glimmer::art::WriteWav(std::filesystem::path(argv[1]) / glimmer::kBubbleSoundFile,
+                               glimmer::art::SynthesizeBubbling(recipe), recipe.sampleRate);
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
         return 1;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "scene/AssetNames.h"
 #include "scene/SceneGeometry.h"
 
 namespace glimmer {
@@ -43,17 +44,17 @@ struct FishRow {
 
 // Fish 1..9, in the order of their numbers.
 constexpr std::array<FishRow, kFishCount> kFishTable{{
-    {"1Angel", -151, 30, Side::Left, Gait::Swims, {}, -419, 400, false},
+    {kFishPicturePrefixes[0], -151, 30, Side::Left, Gait::Swims, {}, -419, 400, false},
     // The clownfish is free to re-enter lower down.
-    {"1ClownFish", -151, 430, Side::Left, Gait::Swims, {}, -509, 490, false},
-    {"2butterfly", kParkedRightX, 80, Side::Right, Gait::Swims, {.step = 2}, -419, 400, false},
-    {"1MyFish", -150, 300, Side::Left, Gait::Swims, {.step = 25}, -419, 400, true},
-    {"2MyFish", -150, 50, Side::Left, Gait::Swims, {.step = 5}, -419, 400, false},
-    {"3MyFish", kParkedRightX, 380, Side::Right, Gait::Swims, {}, -419, 400, false},
-    {"4MyFish", kParkedRightX, 15, Side::Right, Gait::SwimsEverySecondFrame, {.step = 10}, -419, 400, false},
+    {kFishPicturePrefixes[1], -151, 430, Side::Left, Gait::Swims, {}, -509, 490, false},
+    {kFishPicturePrefixes[2], kParkedRightX, 80, Side::Right, Gait::Swims, {.step = 2}, -419, 400, false},
+    {kFishPicturePrefixes[3], -150, 300, Side::Left, Gait::Swims, {.step = 25}, -419, 400, true},
+    {kFishPicturePrefixes[4], -150, 50, Side::Left, Gait::Swims, {.step = 5}, -419, 400, false},
+    {kFishPicturePrefixes[5], kParkedRightX, 380, Side::Right, Gait::Swims, {}, -419, 400, false},
+    {kFishPicturePrefixes[6], kParkedRightX, 15, Side::Right, Gait::SwimsEverySecondFrame, {.step = 10}, -419, 400, false},
     // The bottom fish re-enter on or just above the sand.
-    {"Fisheat", kParkedRightX, 465, Side::Right, Gait::Crawls, {.heldOnSand = true}, -64, kBottomFishTop, false},
-    {"2Fisheat", -150, 460, Side::Left, Gait::Crawls, {.heldOnSand = false}, -64, kBottomFishTop, false},
+    {kFishPicturePrefixes[7], kParkedRightX, 465, Side::Right, Gait::Crawls, {.heldOnSand = true}, -64, kBottomFishTop, false},
+    {kFishPicturePrefixes[8], -150, 460, Side::Left, Gait::Crawls, {.heldOnSand = false}, -64, kBottomFishTop, false},
 }};
 
 constexpr const FishRow& FishRowOf(int fish) { return kFishTable.at(static_cast<std::size_t>(fish - 1)); }

@@ -1,12 +1,12 @@
 #include "scene/Form1.h"
 
+#include "scene/AssetNames.h"
+
 namespace glimmer {
 
 namespace {
 
 using std::chrono::milliseconds;
-
-constexpr std::string_view kBubbleSoundFile = "bubbles1.wav";
 
 // The mouse may end the scene once this many seconds have passed.
 constexpr std::int32_t kMouseGraceSeconds = 4;

@@ -4,10 +4,15 @@
 
 namespace glimmer {
 
-// Where the scene puts its pictures and what they leave room for, in logical pixels.
+// Where the scene puts its pictures and what they leave room for, in logical pixels. The art
+// generator draws the pictures to fit these, so both read them from here.
 constexpr std::int32_t kStageWidth = 800;
 constexpr std::int32_t kStageHeight = 600;
-constexpr double kBubbleSourceY = 351;  // the bubbles rise from this height upwards
+constexpr std::int32_t kArtifactsTop = 110;
+constexpr std::int32_t kPlantsTop = 122;
+constexpr double kSandLine = 468;       // where the sea floor meets the water, on average
+constexpr double kBubbleSourceX = 58;   // the stream rises from here ...
+constexpr double kBubbleSourceY = 351;  // ... and from this height upwards
 constexpr double kBottomFishTop = 465;  // bottom fish rest with their top edge here
 
 // A bubble that starts again at the source takes a random X from here on.

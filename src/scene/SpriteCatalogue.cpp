@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "scene/AssetNames.h"
 #include "scene/FishTable.h"
 #include "scene/Form1.h"
 #include "scene/SceneGeometry.h"
@@ -27,9 +28,9 @@ struct StillPicture {
     Position start;
 };
 constexpr std::array<StillPicture, 3> kStillPictures{{
-    {"water.bmp", KeyModeOpaque, &Form1::WaterSprite, {0, 0}},
-    {"plants.bmp", KeyModeTransparent, &Form1::PlantsSprite, {0, 122}},
-    {"artifacts.bmp", KeyModeTransparent, &Form1::ArtifactsSprite, {0, 110}},
+    {kWaterPicture, KeyModeOpaque, &Form1::WaterSprite, {0, 0}},
+    {kPlantsPicture, KeyModeTransparent, &Form1::PlantsSprite, {0, kPlantsTop}},
+    {kArtifactsPicture, KeyModeTransparent, &Form1::ArtifactsSprite, {0, kArtifactsTop}},
 }};
 
 // The bubbles start as a column above the source: bubble i at Y 401 + i * spacing (halves to
@@ -40,8 +41,9 @@ constexpr int kBubbleColumnTop = 401;
 // frames 11..18 files 9 down to 2, so that looping through the frames swings the tail
 // forward and back.
 constexpr int kFishFrames = 18;
-constexpr int kFishFiles = 10;
-constexpr int FishFileOfFrame(int frame) { return frame <= kFishFiles ? frame : 2 * kFishFiles - frame; }
+constexpr int FishFileOfFrame(int frame) {
+    return frame <= kFishPictureFrames ? frame : 2 * kFishPictureFrames - frame;
+}
 
 constexpr Position kNoticePosition{150, 70};
 
@@ -60,7 +62,7 @@ void Form1::LoadSpriteCatalogue() {
         drawing.SetSpriteX(sprite, at.x);
     };
 
-    CalendarSprite = createPicture("Calendar.bmp", KeyModeTransparent);
+    CalendarSprite = createPicture(kCalendarPicture, KeyModeTransparent);
     const std::int16_t corner = settings_.calendarCorner;
     if (corner >= 0 && corner < static_cast<int>(kCalendarCorners.size()))
         place(CalendarSprite, kCalendarCorners[static_cast<std::size_t>(corner)]);
@@ -78,9 +80,9 @@ void Form1::LoadSpriteCatalogue() {
         double spacing;
     };
     const std::array<BubbleClass, 3> bubbleClasses{{
-        {"b2x2.bmp", BubbleSize::Small, 150, 11, 1.5},
-        {"b4x4.bmp", BubbleSize::Medium, 150, 16, 4},
-        {"b6x6.bmp", BubbleSize::Large, 100, 11, 10},
+        {kBubblePictures[0], BubbleSize::Small, 150, 11, 1.5},
+        {kBubblePictures[1], BubbleSize::Medium, 150, 16, 4},
+        {kBubblePictures[2], BubbleSize::Large, 100, 11, 10},
     }};
     for (const BubbleClass& bubbleClass : bubbleClasses) {
         for (int i = 1; i <= bubbleClass.count; ++i) {
@@ -93,9 +95,9 @@ void Form1::LoadSpriteCatalogue() {
     }
 
     // The two column pictures follow each other up the left edge.
-    const Sprite firstColumn = createPicture("BB1.bmp", KeyModeTransparent);
+    const Sprite firstColumn = createPicture(kBubbleColumnPicture, KeyModeTransparent);
     place(firstColumn, {15, 400});
-    const Sprite secondColumn = createPicture("BB1.bmp", KeyModeTransparent);
+    const Sprite secondColumn = createPicture(kBubbleColumnPicture, KeyModeTransparent);
     place(secondColumn, {15, 801});
     bubbles_.SetColumns(firstColumn, secondColumn);
 
@@ -104,9 +106,8 @@ void Form1::LoadSpriteCatalogue() {
         const FishRow& fish = FishRowOf(k);
         const Sprite sprite = drawing.CreateSprite();
         school_.SetSprite(k, sprite);
-        const std::string prefix = InstallFolder + std::string(fish.picturePrefix);
         for (int frame = 1; frame <= kFishFrames; ++frame)
-            drawing.LoadSpriteFrame(sprite, frame, prefix + std::to_string(FishFileOfFrame(frame)) + ".bmp",
+            drawing.LoadSpriteFrame(sprite, frame, path(FishPictureFile(fish.picturePrefix, FishFileOfFrame(frame))),
                                     KeyModeTransparent);
         drawing.SetSpriteFrame(sprite, 1);
         drawing.SetFrameDelay(sprite, school_.FrameDelay(k));
@@ -117,11 +118,11 @@ void Form1::LoadSpriteCatalogue() {
     // The first-run notices are loaded only while they are still due. A flag that is missing
     // or unreadable counts as not yet shown.
     if (notices_.MonitorNoticeDue()) {
-        MonitorNoticeSprite = createPicture("monitor.bmp", KeyModeOpaque);
+        MonitorNoticeSprite = createPicture(kSettingsNoticePicture, KeyModeOpaque);
         place(MonitorNoticeSprite, kNoticePosition);
     }
     if (notices_.TuneNoticeDue()) {
-        TuneNoticeSprite = createPicture("TuneMsg.bmp", KeyModeOpaque);
+        TuneNoticeSprite = createPicture(kTuneNoticePicture, KeyModeOpaque);
         place(TuneNoticeSprite, kNoticePosition);
     }
 }

@@ -1,4 +1,6 @@
 // The generated bubbling sound: a well-formed wave file that loops without a seam.
+#include "scene/AssetNames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,8 +73,8 @@ class BubbleSound : public testing::Test {
 protected:
     void SetUp() override
     {
-        wave_ = readWave(std::string(GLIMMERDEEP_HOME_DIR) + "bubbles1.wav");
-        ASSERT_TRUE(wave_) << "bubbles1.wav is missing or not a wave file";
+        wave_ = readWave(std::string(GLIMMERDEEP_HOME_DIR) + std::string(glimmer::kBubbleSoundFile));
+        ASSERT_TRUE(wave_) << glimmer::kBubbleSoundFile << " is missing or not a wave file";
     }
     const Wave& wave() const { return *wave_; }
 

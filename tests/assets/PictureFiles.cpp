@@ -1,12 +1,17 @@
 // The generated pictures, read back the way the scene reads them: with SDL_LoadBMP.
+#include "scene/AssetNames.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -19,9 +24,9 @@ struct SurfaceRelease {
 using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
 
 // Loads a file and converts it to one known layout, so pixels can be read as (r, g, b, a).
-Picture load(const std::string& file)
+Picture load(std::string_view file)
 {
-    return Picture(SDL_LoadBMP((home + file).c_str()));
+    return Picture(SDL_LoadBMP((home + std::string(file)).c_str()));
 }
 
 Picture asRgba(const Picture& picture)
@@ -49,41 +54,36 @@ void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.file; }
 
 std::vector<PictureCase> fishCases()
 {
-    struct Kind {
-        const char* prefix;
-        int maxHeight;
-    };
-    // Swimming fish must hide where they are parked, bottom fish must fit below Y 465.
-    const Kind kinds[] = {{"1Angel", 150}, {"1ClownFish", 150}, {"2butterfly", 150}, {"1MyFish", 150}, {"2MyFish", 150},
-                          {"3MyFish", 150}, {"4MyFish", 150},   {"Fisheat", 100},     {"2Fisheat", 100}};
+    // Swimming fish (kinds 1..7) must hide where they are parked, bottom fish (8, 9) must fit below Y 465.
+    const int maxHeights[] = {150, 150, 150, 150, 150, 150, 150, 100, 100};
     std::vector<PictureCase> cases;
-    for (const Kind& kind : kinds)
-        for (int frame = 1; frame <= 10; ++frame)
-            cases.push_back({kind.prefix + std::to_string(frame) + ".bmp", 30, 150, 15, kind.maxHeight, Keying::Keyed,
-                             Corners::Clear});
+    for (std::size_t kind = 0; kind < glimmer::kFishPicturePrefixes.size(); ++kind)
+        for (int frame = 1; frame <= glimmer::kFishPictureFrames; ++frame)
+            cases.push_back({glimmer::FishPictureFile(glimmer::kFishPicturePrefixes[kind], frame), 30, 150, 15,
+                             maxHeights[kind], Keying::Keyed, Corners::Clear});
     return cases;
 }
 
 std::vector<PictureCase> allCases()
 {
     std::vector<PictureCase> cases = {
-        {"water.bmp", 800, 800, 600, 600, Keying::Opaque, Corners::Unchecked},
-        {"artifacts.bmp", 800, 800, 490, 490, Keying::Keyed, Corners::TopClear},
-        {"plants.bmp", 800, 800, 478, 478, Keying::Keyed, Corners::TopClear},
-        {"Calendar.bmp", 55, 75, 75, 95, Keying::Keyed, Corners::Clear},
-        {"b2x2.bmp", 2, 2, 2, 2, Keying::Keyed, Corners::Unchecked},
-        {"b4x4.bmp", 4, 4, 4, 4, Keying::Keyed, Corners::Round},
-        {"b6x6.bmp", 6, 6, 6, 6, Keying::Keyed, Corners::Round},
-        {"BB1.bmp", 70, 110, 360, 440, Keying::Keyed, Corners::Clear},
-        {"monitor.bmp", 300, 500, 200, 420, Keying::Opaque, Corners::Unchecked},
-        {"TuneMsg.bmp", 300, 500, 200, 420, Keying::Opaque, Corners::Unchecked},
-        {"preview.bmp", 153, 153, 115, 115, Keying::Opaque, Corners::Unchecked},
+        {std::string(glimmer::kWaterPicture), 800, 800, 600, 600, Keying::Opaque, Corners::Unchecked},
+        {std::string(glimmer::kArtifactsPicture), 800, 800, 490, 490, Keying::Keyed, Corners::TopClear},
+        {std::string(glimmer::kPlantsPicture), 800, 800, 478, 478, Keying::Keyed, Corners::TopClear},
+        {std::string(glimmer::kCalendarPicture), 55, 75, 75, 95, Keying::Keyed, Corners::Clear},
+        {std::string(glimmer::kBubblePictures[0]), 2, 2, 2, 2, Keying::Keyed, Corners::Unchecked},
+        {std::string(glimmer::kBubblePictures[1]), 4, 4, 4, 4, Keying::Keyed, Corners::Round},
+        {std::string(glimmer::kBubblePictures[2]), 6, 6, 6, 6, Keying::Keyed, Corners::Round},
+        {std::string(glimmer::kBubbleColumnPicture), 70, 110, 360, 440, Keying::Keyed, Corners::Clear},
+        {std::string(glimmer::kSettingsNoticePicture), 300, 500, 200, 420, Keying::Opaque, Corners::Unchecked},
+        {std::string(glimmer::kTuneNoticePicture), 300, 500, 200, 420, Keying::Opaque, Corners::Unchecked},
+        {std::string(glimmer::kPreviewPicture), 153, 153, 115, 115, Keying::Opaque, Corners::Unchecked},
     };
     // The settings dialog lays the thumbnails out at these heights, 40 pixels wide.
     const int thumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
     for (int kind = 1; kind <= 9; ++kind) {
         const int height = thumbnailHeights[kind - 1];
-        cases.push_back({"thumb" + std::to_string(kind) + ".bmp", 40, 40, height, height, Keying::Keyed, Corners::Clear});
+        cases.push_back({glimmer::ThumbnailFile(kind), 40, 40, height, height, Keying::Keyed, Corners::Clear});
     }
     for (const PictureCase& fish : fishCases()) cases.push_back(fish);
     return cases;
@@ -177,7 +177,7 @@ class FishKindFrames : public testing::TestWithParam<FishKindCase> {
 protected:
     Picture frame(int number) const
     {
-        const Picture picture = load(GetParam().prefix + std::to_string(number) + ".bmp");
+        const Picture picture = load(glimmer::FishPictureFile(GetParam().prefix, number));
         return picture ? asRgba(picture) : nullptr;
     }
 };
@@ -186,7 +186,7 @@ TEST_P(FishKindFrames, ShareOneSize)
 {
     const Picture first = frame(1);
     ASSERT_TRUE(first);
-    for (int number = 2; number <= 10; ++number) {
+    for (int number = 2; number <= glimmer::kFishPictureFrames; ++number) {
         const Picture other = frame(number);
         ASSERT_TRUE(other);
         EXPECT_EQ(other->w, first->w) << "frame " << number;
@@ -196,7 +196,7 @@ TEST_P(FishKindFrames, ShareOneSize)
 
 TEST_P(FishKindFrames, FramesOneAndTenAreTheExtremesOfAStrokeThatMovesTheTail)
 {
-    const Picture first = frame(1), second = frame(2), last = frame(10);
+    const Picture first = frame(1), second = frame(2), last = frame(glimmer::kFishPictureFrames);
     ASSERT_TRUE(first && second && last);
     const int width = first->w, half = width / 2;
     const int extremes = alphaDifference(first, last, 0, width);
@@ -210,18 +210,86 @@ TEST_P(FishKindFrames, FramesOneAndTenAreTheExtremesOfAStrokeThatMovesTheTail)
         EXPECT_GT(rightHalf, leftHalf) << "the tail should swing on the right, behind a head facing left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, FishKindFrames,
-                         testing::Values(FishKindCase{"1Angel", true}, FishKindCase{"1ClownFish", true},
-                                         FishKindCase{"2butterfly", false}, FishKindCase{"1MyFish", true},
-                                         FishKindCase{"2MyFish", true}, FishKindCase{"3MyFish", false},
-                                         FishKindCase{"4MyFish", false}, FishKindCase{"Fisheat", false},
-                                         FishKindCase{"2Fisheat", true}),
+std::vector<FishKindCase> fishKindCases()
+{
+    const bool facesRight[] = {true, true, false, true, true, false, false, false, true};  // kinds 1..9
+    std::vector<FishKindCase> cases;
+    for (std::size_t kind = 0; kind < glimmer::kFishPicturePrefixes.size(); ++kind)
+        cases.push_back({std::string(glimmer::kFishPicturePrefixes[kind]), facesRight[kind]});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, FishKindFrames, testing::ValuesIn(fishKindCases()),
                          [](const auto& info) { return info.param.prefix; });
+
+// The scene's pictures at 2x and 3x: the same pictures drawn with more pixels, for sharper screens.
+struct ScaledCase {
+    std::string file;
+    int scale;
+};
+
+void PrintTo(const ScaledCase& c, std::ostream* out) { *out << c.scale << "x/" << c.file; }
+
+std::vector<ScaledCase> scaledCases()
+{
+    std::vector<ScaledCase> cases;
+    for (const int scale : {2, 3})
+        for (const std::string& file : glimmer::ScenePictureFiles()) cases.push_back({file, scale});
+    return cases;
+}
+
+// Per channel, the mean difference between the 1x picture and the larger one averaged down
+// block by block; colours weighted by their alpha, so that clear pixels count for nothing.
+std::array<double, 4> meanDifferenceDownscaled(const Picture& small, const Picture& large, int scale)
+{
+    std::array<double, 4> total{};
+    for (int y = 0; y < small->h; ++y)
+        for (int x = 0; x < small->w; ++x) {
+            std::array<double, 4> block{};
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx) {
+                    const SDL_Color c = pixelAt(large, x * scale + dx, y * scale + dy);
+                    block[0] += c.r * c.a / 255.0;
+                    block[1] += c.g * c.a / 255.0;
+                    block[2] += c.b * c.a / 255.0;
+                    block[3] += c.a;
+                }
+            const SDL_Color c = pixelAt(small, x, y);
+            const double expected[] = {c.r * c.a / 255.0, c.g * c.a / 255.0, c.b * c.a / 255.0, double(c.a)};
+            for (std::size_t i = 0; i < 4; ++i) total[i] += std::abs(block[i] / (scale * scale) - expected[i]);
+        }
+    for (double& channel : total) channel /= small->w * small->h;
+    return total;
+}
+
+class ScaledPicture : public testing::TestWithParam<ScaledCase> {};
+
+TEST_P(ScaledPicture, IsTheSamePictureWithMorePixels)
+{
+    const ScaledCase& c = GetParam();
+    const Picture small = load(c.file);
+    const Picture large = load(std::to_string(c.scale) + "x/" + c.file);
+    ASSERT_TRUE(small && large) << SDL_GetError();
+    EXPECT_EQ(large->w, c.scale * small->w);
+    EXPECT_EQ(large->h, c.scale * small->h);
+    EXPECT_EQ(large->format->BitsPerPixel, small->format->BitsPerPixel);
+    EXPECT_EQ(large->format->Amask, small->format->Amask);
+    if (large->w != c.scale * small->w || large->h != c.scale * small->h) return;
+
+    // Texts and the smallest bubbles differ most (a few levels): their 1x pixels are hinted.
+    const std::array<double, 4> difference = meanDifferenceDownscaled(asRgba(small), asRgba(large), c.scale);
+    for (std::size_t channel = 0; channel < 4; ++channel)
+        EXPECT_LT(difference[channel], 10.0) << "channel " << channel << " (r, g, b, a) differs from the 1x picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ScaledPicture, testing::ValuesIn(scaledCases()), [](const auto& info) {
+    return std::to_string(info.param.scale) + "x_" + info.param.file.substr(0, info.param.file.find('.'));
+});
 
 // What the scene relies on where layers meet.
 TEST(SceneLayers, SandLiesUnderTheBottomFishAcrossTheWholeFloor)
 {
-    const Picture picture = load("artifacts.bmp");
+    const Picture picture = load(glimmer::kArtifactsPicture);
     ASSERT_TRUE(picture);
     const Picture artifacts = asRgba(picture);
     constexpr int artifactsTop = 110;
@@ -232,7 +300,7 @@ TEST(SceneLayers, SandLiesUnderTheBottomFishAcrossTheWholeFloor)
 
 TEST(SceneLayers, PlantsLeaveTheWaterAboveTheBubbleSourceOpen)
 {
-    const Picture picture = load("plants.bmp");
+    const Picture picture = load(glimmer::kPlantsPicture);
     ASSERT_TRUE(picture);
     const Picture plants = asRgba(picture);
     constexpr int plantsTop = 122;
@@ -243,7 +311,7 @@ TEST(SceneLayers, PlantsLeaveTheWaterAboveTheBubbleSourceOpen)
 
 TEST(SceneLayers, CalendarIsPaleWhereTheRedAndBlueTextsGo)
 {
-    const Picture picture = load("Calendar.bmp");
+    const Picture picture = load(glimmer::kCalendarPicture);
     ASSERT_TRUE(picture);
     const Picture calendar = asRgba(picture);
     // Inside the month, time, weekday and day texts, which start at (22, 1), (4, 13), (5, 25), (9, 31).
@@ -258,7 +326,7 @@ TEST(SceneLayers, CalendarIsPaleWhereTheRedAndBlueTextsGo)
 TEST(SceneLayers, TranslucentBubbleEdgesKeepTheirLightColour)
 {
     // Straight alpha: a half-clear pixel is stored light, not darkened by its coverage.
-    const Picture picture = load("b6x6.bmp");
+    const Picture picture = load(glimmer::kBubblePictures[2]);
     ASSERT_TRUE(picture);
     const Picture bubble = asRgba(picture);
     int translucent = 0;

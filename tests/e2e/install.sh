@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix puts the program, its installation folder (pictures,
-# sound, Help and its topics) and the desktop files there, each desktop entry naming the
-# installed program; the installed Pelmora1 /s then finds its pictures, and the installed Help its
-# topics, without any environment variable.
+# the scene's pictures again at 2x and 3x, sound, Help and its topics) and the desktop files
+# there, each desktop entry naming the installed program; the installed Pelmora1 /s then finds
+# its pictures, and the installed Help its topics, without any environment variable.
 #   install.sh <path of Pelmora1> <installation folder>   (GLIMMERDEEP_BUILD_DIR: the build tree)
 set -euo pipefail
 : "${GLIMMERDEEP_BUILD_DIR:?the build tree}"
@@ -18,7 +18,10 @@ for file in bin/Pelmora1 lib/glimmerdeep/water.bmp lib/glimmerdeep/1Angel1.bmp l
   share/xscreensaver/config/Pelmora1.xml share/icons/hicolor/128x128/apps/glimmerdeep.png; do
   [ -s "$prefix/$file" ] || fail "cmake --install left out $file"
 done
-[ "$(find "$prefix/lib/glimmerdeep" -name "*.bmp" | wc -l)" -ge 100 ] || fail "fewer than the 100 pictures of the scene"
+for set in . 2x 3x; do
+  [ "$(find "$prefix/lib/glimmerdeep/$set" -maxdepth 1 -name "*.bmp" | wc -l)" -ge 100 ] ||
+    fail "fewer than the 100 pictures of the scene in lib/glimmerdeep/$set"
+done
 [ -x "$prefix/bin/Pelmora1" ] || fail "the installed program cannot be run"
 (cd "$work" && "$prefix/lib/glimmerdeep/Help" --text Install.rtf >"$work/topic.txt") || fail "the installed Help cannot read its topics"
 [ -s "$work/topic.txt" ] || fail "the installed Help shows an empty topic"

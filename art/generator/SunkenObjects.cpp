@@ -1,0 +1,143 @@
+#include "SunkenObjects.h"
+
+#include "Canvas.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace glimmer::art {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void PaintEncrustation(cairo_t* cr, Random& random, Box area, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const Point at{random.Between(area.left, area.right), random.Between(area.top, area.bottom)};
+        if (random.Below(3) == 0) {
+            // A barnacle: a pale cone with a dark opening.
+            const double r = random.Between(1.2, 2.6);
+            cairo_arc(cr, at.x, at.y, r, 0, 2 * kPi);
+            SetColour(cr, Rgb(0xe8e2d0, 0.85));
+            cairo_fill(cr);
+            cairo_arc(cr, at.x, at.y, r * 0.4, 0, 2 * kPi);
+            SetColour(cr, Rgb(0x3a3028, 0.8));
+            cairo_fill(cr);
+        } else {
+            Trace(cr, LumpyEllipse(random, at, random.Between(3, 8), random.Between(2, 4), 0.4), true);
+            SetColour(cr, random.Below(2) ? Rgb(0x6a8a3a, 0.45) : Rgb(0xb86a86, 0.35));
+            cairo_fill(cr);
+        }
+    }
+}
+
+}  // namespace
+
+void PaintAmphora(cairo_t* cr, Random& random, Point mouth, double height, double lean)
+{
+    const double h = height;
+    cairo_save(cr);
+    cairo_translate(cr, mouth.x, mouth.y);
+    cairo_rotate(cr, lean);
+
+    // Handles first: the body covers where they join it.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, side * 0.08 * h, 0.1 * h);
+        cairo_curve_to(cr, side * 0.26 * h, 0.08 * h, side * 0.27 * h, 0.2 * h, side * 0.2 * h, 0.3 * h);
+    }
+    cairo_set_line_width(cr, 0.045 * h);
+    SetColour(cr, Rgb(0x9a4e2c));
+    cairo_stroke(cr);
+
+    const std::vector<Knot> profile{
+        {0.13 * h, 0.0, true}, {0.13 * h, 0.05 * h, true}, {0.085 * h, 0.07 * h}, {0.09 * h, 0.2 * h},
+        {0.24 * h, 0.32 * h}, {0.29 * h, 0.48 * h}, {0.22 * h, 0.72 * h}, {0.1 * h, 0.9 * h}, {0.0, 1.0 * h, true},
+        {-0.1 * h, 0.9 * h}, {-0.22 * h, 0.72 * h}, {-0.29 * h, 0.48 * h}, {-0.24 * h, 0.32 * h},
+        {-0.09 * h, 0.2 * h}, {-0.085 * h, 0.07 * h}, {-0.13 * h, 0.05 * h, true}, {-0.13 * h, 0.0, true}};
+    const Polyline outline = SmoothClosed(profile);
+    Pattern shade(cairo_pattern_create_linear(-0.3 * h, 0, 0.3 * h, 0));
+    AddStop(shade.get(), 0, Rgb(0xb86238));
+    AddStop(shade.get(), 0.3, Rgb(0xd88a58));
+    AddStop(shade.get(), 0.75, Rgb(0x9a4a28));
+    AddStop(shade.get(), 1, Rgb(0x5e2a16));
+    Trace(cr, outline, true);
+    cairo_set_source(cr, shade.get());
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Painted bands around the belly, curved as they wrap round it.
+    for (const double y : {0.36, 0.41, 0.6}) {
+        cairo_move_to(cr, -0.32 * h, y * h);
+        cairo_curve_to(cr, -0.1 * h, (y + 0.035) * h, 0.1 * h, (y + 0.035) * h, 0.32 * h, y * h);
+    }
+    cairo_set_line_width(cr, 0.018 * h);
+    SetColour(cr, Rgb(0x3a1a0e, 0.55));
+    cairo_stroke(cr);
+    cairo_move_to(cr, -0.32 * h, 0.5 * h);
+    for (double x = -0.32; x <= 0.32; x += 0.02)
+        cairo_line_to(cr, x * h, (0.5 + 0.012 * std::sin(x * 60) + 0.03 * (1 - (x / 0.32) * (x / 0.32))) * h);
+    cairo_set_line_width(cr, 0.012 * h);
+    SetColour(cr, Rgb(0xf0c89a, 0.45));
+    cairo_stroke(cr);
+    PaintEncrustation(cr, random, {-0.3 * h, 0.2 * h, 0.3 * h, 0.95 * h}, 26);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 1);
+    SetColour(cr, Rgb(0x3a1a0e, 0.5));
+    cairo_stroke(cr);
+
+    // The open mouth.
+    Trace(cr, Ellipse({0, 0.005 * h}, 0.12 * h, 0.035 * h), true);
+    SetColour(cr, Rgb(0x24100a));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    SetColour(cr, Rgb(0xe8a070, 0.8));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void PaintAnchor(cairo_t* cr, Random& random, Point ring, double size, double turn)
+{
+    const double s = size;
+    cairo_save(cr);
+    cairo_translate(cr, ring.x, ring.y);
+    cairo_rotate(cr, turn);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Colour iron = Rgb(0x4a3e36), rust = Rgb(0x9a5a32, 0.55);
+
+    auto ironwork = [&](double width) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 0.09 * s, 0, 2 * kPi);                    // ring
+        cairo_move_to(cr, 0, 0.09 * s);
+        cairo_line_to(cr, 0, s);                                      // shank
+        cairo_move_to(cr, -0.3 * s, 0.2 * s);
+        cairo_line_to(cr, 0.3 * s, 0.2 * s);                          // stock
+        cairo_move_to(cr, -0.45 * s, 0.62 * s);
+        cairo_curve_to(cr, -0.42 * s, 0.95 * s, 0.42 * s, 0.95 * s, 0.45 * s, 0.62 * s);  // arms
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
+    SetColour(cr, iron);
+    ironwork(0.075 * s);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, side * 0.53 * s, 0.52 * s);
+        cairo_line_to(cr, side * 0.36 * s, 0.62 * s);
+        cairo_line_to(cr, side * 0.5 * s, 0.74 * s);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -0.015 * s, -0.015 * s);
+    SetColour(cr, rust);
+    ironwork(0.03 * s);
+    cairo_restore(cr);
+    for (int fleck = 0; fleck < 40; ++fleck) {
+        cairo_arc(cr, random.Between(-0.05, 0.05) * s, random.Between(0.1, 0.95) * s, random.Between(0.6, 1.6), 0,
+                  2 * kPi);
+        SetColour(cr, random.Below(2) ? Rgb(0xb8703a, 0.6) : Rgb(0x201810, 0.5));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace glimmer::art

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Random.h"
+#include "Shape.h"
+
+#include <cairo.h>
+
+namespace glimmer::art {
+
+// A wine jar from an old wreck, leaning, its foot in the sand; air escapes from its mouth.
+void PaintAmphora(cairo_t* cr, Random& random, Point mouth, double height, double lean);
+
+// A ship's anchor lying on the sea floor, half sunk into the sand.
+void PaintAnchor(cairo_t* cr, Random& random, Point ring, double size, double turn);
+
+}  // namespace glimmer::art

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glimmer {
+
+// The files of the installation folder that the art generator draws and the programs read.
+// Adding a picture is one line here; the build and the installation follow the folder.
+
+// The pictures the scene draws whole.
+constexpr std::string_view kWaterPicture = "water.bmp";
+constexpr std::string_view kPlantsPicture = "plants.bmp";
+constexpr std::string_view kArtifactsPicture = "artifacts.bmp";
+constexpr std::string_view kCalendarPicture = "Calendar.bmp";
+constexpr std::array<std::string_view, 3> kBubblePictures{"b2x2.bmp", "b4x4.bmp", "b6x6.bmp"};  // small to large
+constexpr std::string_view kBubbleColumnPicture = "BB1.bmp";
+constexpr std::string_view kSettingsNoticePicture = "monitor.bmp";
+constexpr std::string_view kTuneNoticePicture = "TuneMsg.bmp";
+
+// The fish: kinds 1..9 in the order of their numbers, each drawn in the frames prefix1.bmp ..
+// prefix10.bmp.
+constexpr std::array<std::string_view, 9> kFishPicturePrefixes{"1Angel",  "1ClownFish", "2butterfly",
+                                                               "1MyFish", "2MyFish",    "3MyFish",
+                                                               "4MyFish", "Fisheat",    "2Fisheat"};
+constexpr int kFishPictureFrames = 10;
+
+inline std::string FishPictureFile(std::string_view prefix, int frame)
+{
+    return std::string(prefix) + std::to_string(frame) + ".bmp";
+}
+
+// What the settings dialog and the desktop show: a thumbnail of each fish kind 1..9, the
+// still preview of the aquarium, and the programs' icon.
+inline std::string ThumbnailFile(int kind) { return "thumb" + std::to_string(kind) + ".bmp"; }
+constexpr std::string_view kPreviewPicture = "preview.bmp";
+constexpr std::string_view kIconPicture = "icon.png";
+
+// The bubbling sound, played in a loop.
+constexpr std::string_view kBubbleSoundFile = "bubbles1.wav";
+
+// Every picture the scene loads; these are also drawn at higher resolutions.
+inline std::vector<std::string> ScenePictureFiles()
+{
+    std::vector<std::string> files{std::string(kWaterPicture),        std::string(kPlantsPicture),
+                                   std::string(kArtifactsPicture),    std::string(kCalendarPicture),
+                                   std::string(kBubbleColumnPicture), std::string(kSettingsNoticePicture),
+                                   std::string(kTuneNoticePicture)};
+    for (const std::string_view bubble : kBubblePictures) files.emplace_back(bubble);
+    for (const std::string_view prefix : kFishPicturePrefixes)
+        for (int frame = 1; frame <= kFishPictureFrames; ++frame) files.push_back(FishPictureFile(prefix, frame));
+    return files;
+}
+
+}  // namespace glimmer
