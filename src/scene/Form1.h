@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
+#include "platform/PowerPolicy.h"
 #include "platform/RandomSource.h"
 #include "scene/Bubbles.h"
 #include "scene/DrawingControl.h"
@@ -16,7 +17,6 @@
 #include "scene/SceneSettings.h"
 #include "scene/School.h"
 #include "settings/SettingsStore.h"
-#include "shell/Module1.h"
 #include "sound/SoundControl.h"
 #include "sound/SoundSchedule.h"
 
@@ -32,7 +32,7 @@ struct SceneServices {
     const Clock& clock;
     RandomSource& random;
     EventLoop& loop;
-    Module1& shell;
+    PowerPolicy& power;
     // The installation folder, ending with a slash.
     std::string installFolder;
 };
@@ -82,6 +82,7 @@ public:
     // --- The parts -----------------------------------------------------------------------
     SoundSchedule& Sound() { return soundSchedule_; }
     ExitRule& Exit() { return exitRule_; }
+    const ExitRule& Exit() const { return exitRule_; }
     School& Fish() { return school_; }
     const School& Fish() const { return school_; }
     Bubbles& RisingBubbles() { return bubbles_; }

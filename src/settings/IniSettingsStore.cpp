@@ -12,10 +12,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 
+#include "platform/StandardError.h"
+#include "settings/IniDocument.h"
 #include "settings/SettingKeys.h"
 
 namespace glimmer {
@@ -284,7 +285,7 @@ bool IniSettingsStore::Lock(int fd) {
 }
 
 void IniSettingsStore::Report(std::string_view consequence, const std::string& cause) const {
-    if (reported_.insert(cause).second) std::cerr << "glimmerdeep: " << consequence << cause << '\n';
+    if (reported_.insert(cause).second) SayOnStandardError(consequence, cause);
 }
 
 }  // namespace glimmer

@@ -58,21 +58,22 @@ TEST(FormLoad, ReadsTheSettingsOnceAndOnceMoreAfterWritingTheFirstRunValues) {
         scene.WriteSetting("Settings", "SetReg", setUp ? "2" : "1");
         scene.WriteSetting("Settings", "MouseSen", "9");
         ReadCount count(scene.store);
-        Form1 form(SceneServices{scene.drawing, scene.sound, count, scene.platform, scene.clock, scene.random,
-                                 scene.loop, scene.shell, "/opt/glimmerdeep/"});
-        form.Form_Load();
+        SceneAssembly assembly(scene.drawing, scene.sound, count, scene.platform, scene.clock, scene.random,
+                               "/opt/glimmerdeep/");
+        const std::unique_ptr<Form1> form = assembly.LoadForm();
         EXPECT_EQ(count.keyReads, 0);
         EXPECT_EQ(count.wholeReads, setUp ? 1 : 2);
-        EXPECT_EQ(form.Settings().mouseSensitivity, setUp ? 9 : 4);
+        EXPECT_EQ(form->Settings().mouseSensitivity, setUp ? 9 : 4);
     }
 }
 
 TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
     SceneFixture scene;
     WriteOrder order(scene.store);
-    Form1 form(SceneServices{scene.drawing, scene.sound, order, scene.platform, scene.clock, scene.random,
-                             scene.loop, scene.shell, "/opt/glimmerdeep/"});
-    form.Form_Load();
+    SceneAssembly assembly(scene.drawing, scene.sound, order, scene.platform, scene.clock, scene.random,
+                           "/opt/glimmerdeep/");
+    const std::unique_ptr<Form1> loaded = assembly.LoadForm();
+    const Form1& form = *loaded;
 
     EXPECT_EQ(order.writes, (std::vector<std::string>{
                                 "Artifact/RunMon=0",   "Artifact/TuneSS=0",   "Fish/FishFrq1=32",

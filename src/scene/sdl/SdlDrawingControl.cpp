@@ -158,4 +158,27 @@ void SdlDrawingControl::FlipDisplay() {
     if (drawnSinceShown_) flipped_ = true;
 }
 
+void SdlDrawingControl::ShowAgain() { flipped_ = drawnSinceShown_ = back_ != nullptr; }
+
+bool SdlDrawingControl::FollowWindows() {
+    switch (windows_->Check()) {
+        case SceneWindows::Change::Same: return true;
+        case SceneWindows::Change::Resized:
+            // The scene goes on; only the windows' pictures are made again at their new size.
+            if (!OpenScreens()) return false;
+            ShowAgain();
+            return true;
+        case SceneWindows::Change::Gone: return false;
+    }
+    return false;
+}
+
+bool SdlDrawingControl::PresentFlipped() {
+    if (!flipped_ || screens_.empty()) return false;
+    for (Screen& screen : screens_) screen.presenter->Present(*back_);
+    ++framesPresented_;
+    flipped_ = drawnSinceShown_ = false;
+    return true;
+}
+
 }  // namespace glimmer

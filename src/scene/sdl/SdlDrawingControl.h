@@ -3,11 +3,9 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/Clock.h"
-#include "platform/EventLoop.h"
 #include "scene/DrawingControl.h"
 #include "scene/sdl/PictureCache.h"
 #include "scene/sdl/Presenter.h"
@@ -47,13 +45,17 @@ public:
     void FlipDisplay() override;
     void SetEventHandler(DrawingEvents* handler) override { handler_ = handler; }
 
-    // Runs the scene until the loop quits: input, the frame events and timer ticks that
-    // came due, and the flipped picture, waking at most once per display refresh. SIGTERM
-    // or SIGINT ends the scene at the next wake, as closing its window does, and so do the
-    // windows going away (a host's window destroyed).
-    void Run(EventLoop& loop);
-    // One wake of Run. Returns when the next one is due.
-    Clock::Duration RunOnce(EventLoop& loop);
+    // For the run loop (SdlRunLoop): the handler SetEventHandler gave, or nullptr.
+    DrawingEvents* EventHandler() const { return handler_; }
+    // The display's refresh period.
+    Clock::Duration RefreshPeriod() const { return refreshPeriod_; }
+    // An expose or size change: everything is drawn and shown again at the next presentation.
+    void ShowAgain();
+    // Adopts new window sizes (redrawing everything); false when the windows are gone.
+    bool FollowWindows();
+    // Shows the flipped picture, once for all the flips since the last presentation; true
+    // when it presented.
+    bool PresentFlipped();
 
     // The installation folder is missing, and the user has been told: the pictures that are
     // therefore not found are not named one by one.
@@ -83,13 +85,6 @@ private:
     void CloseDisplay();
     // Shows the scene in the windows afresh; false when none could be made.
     bool OpenScreens();
-    // Follows the windows: a new size is shown at once, windows gone end the loop.
-    void FollowWindows(EventLoop& loop);
-    void DispatchEvents(EventLoop& loop);
-    // The window was closed or the program asked to end: the scene ends as by a key.
-    void EndAsClosed(EventLoop& loop);
-    // Whether a motion event is the pointer really moving, not SDL telling where it is.
-    bool PointerMoved(int x, int y);
 
     const Clock& clock_;
     bool videoStarted_ = false;
@@ -110,8 +105,6 @@ private:
     bool drawnSinceShown_ = false;  // the back surface changed since it was last shown
     bool flipped_ = false;          // and a flip asked for it
     long long framesPresented_ = 0;
-    std::optional<SDL_Point> pointer_;
-    SDL_Keycode lonelyModifier_ = SDLK_UNKNOWN;  // a modifier key held with no other key yet
 };
 
 }  // namespace glimmer
