@@ -22,7 +22,7 @@ SDL_Surface* Load(const std::string& file, bool opaque) {
 
 }  // namespace
 
-ReferenceScene::ReferenceScene(const std::string& folder) {
+ReferenceScene::ReferenceScene(const std::string& folder, bool noticeShown) {
     std::map<std::string, SDL_Surface*> byName;
     const auto load = [&](const std::string& name, bool opaque = false) {
         SDL_Surface* picture = Load(folder + name, opaque);
@@ -56,6 +56,8 @@ ReferenceScene::ReferenceScene(const std::string& folder) {
     place("Fisheat1.bmp", 500, 466);
     place("2Fisheat1.bmp", 100, 460);
     place("TuneMsg.bmp", 150, 70);
+    // The notice stands on top of everything, so it is the last layer.
+    if (!noticeShown) frame_.pop_back();
 }
 
 ReferenceScene::~ReferenceScene() {
