@@ -51,6 +51,13 @@ start() {
   running[$started]=1
 }
 
+# Starts a process that is measured or times something (the X server, the program, the
+# reference, the probe): at a raised priority when this script may give one, so that other work
+# on a shared machine neither caps its share of the CPU nor delays it.
+start_raised() {
+  start "${priority[@]}" "$@"
+}
+
 # Waits for a process of ours to end on its own; its status.
 finish() {  # pid
   local status=0
@@ -86,7 +93,7 @@ pause() {  # seconds
 
 # Starts an X server of the given size on a free display (it picks the number itself).
 start_xvfb() {  # WIDTHxHEIGHT
-  start Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1
+  start_raised Xvfb -displayfd 3 -screen 0 "${1}x24" -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1
   xvfb=$started
   for _ in $(seq 100); do
     if [ -s "$work/display" ]; then
@@ -136,7 +143,7 @@ prepare_settings() {
 measure() {  # file, command...
   local file=$1
   shift
-  start "$build/bench/glimmer_first_frame_probe" 30 >"$work/probe.out" 2>"$work/probe.err"
+  start_raised "$build/bench/glimmer_first_frame_probe" 30 >"$work/probe.out" 2>"$work/probe.err"
   local probe=$started
   for _ in $(seq 100); do
     grep -qs ready "$work/probe.out" && break
@@ -145,7 +152,7 @@ measure() {  # file, command...
   grep -qs ready "$work/probe.out" || fail "the screen did not turn black: $(<"$work/probe.err")"
 
   local start=$EPOCHREALTIME
-  start "$@" >"$work/run.out" 2>"$work/run.err"
+  start_raised "$@" >"$work/run.out" 2>"$work/run.err"
   local pid=$started
   finish "$probe" || fail "${1##*/} showed nothing: $(<"$work/probe.err") $(tail -3 "$work/run.err")"
   local shown
@@ -223,6 +230,13 @@ measure_screen() {  # WIDTHxHEIGHT
 }
 
 echo "Build: $build (${build_type:-unknown build type}); $(nproc) cores; load average at the start $(cut -d' ' -f1-3 /proc/loadavg)"
+if nice -n -10 true 2>/dev/null; then
+  priority=(nice -n -10)
+  echo "  the X server, the program, the reference and the probe run at nice -10"
+else
+  priority=()
+  echo "  (at normal priority: on a busy machine their share of the CPU may be capped by other work)"
+fi
 [ "$build_type" = Debug ] && echo "  (a Debug build: the figures say little about a release)"
 
 mkdir -m 700 "$work/config" "$work/runtime"
