@@ -139,7 +139,9 @@ prepare_settings() {
   done
 }
 
-# One run of a command: appends "first-frame-ms program-cpu% x-server-cpu% peak-MB" to a file.
+# One run of a command: appends "first-frame-ms program-cpu% x-server-cpu% peak-MB frames/s" to a
+# file; the frames a second are the reference's own count (it says how many it showed), "-" for
+# the program.
 measure() {  # file, command...
   local file=$1
   shift
@@ -166,21 +168,27 @@ measure() {  # file, command...
   to=$EPOCHREALTIME program1=$(cpu_ticks "$pid") server1=$(cpu_ticks "$xvfb")
   local peak
   peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+  local stopped=$EPOCHREALTIME
   stop "$pid"
+  local frames
+  frames=$(sed -n 's/.* frames \([0-9]*\)$/\1/p' "$work/run.out")
 
   awk -v start="$start" -v shown="$shown" -v from="$from" -v to="$to" -v tick="$(getconf CLK_TCK)" \
-    -v program="$((program1 - program0))" -v server="$((server1 - server0))" -v peak="$peak" 'BEGIN {
+    -v program="$((program1 - program0))" -v server="$((server1 - server0))" -v peak="$peak" \
+    -v stopped="$stopped" -v frames="${frames:--}" 'BEGIN {
       seconds = (to - from) * tick
-      printf "%.0f %.1f %.1f %.1f\n", 1000 * (shown - start), 100 * program / seconds, 100 * server / seconds, peak / 1024
-    }' | tee -a "$file" | awk '{ printf "    first frame %4d ms   CPU %5.1f%% + X server %5.1f%%   peak %6.1f MB\n", $1, $2, $3, $4 }'
+      printf "%.0f %.1f %.1f %.1f %s\n", 1000 * (shown - start), 100 * program / seconds, 100 * server / seconds,
+        peak / 1024, frames == "-" ? "-" : sprintf("%.1f", frames / (stopped - shown))
+    }' | tee -a "$file" | awk '{ printf "    first frame %4d ms   CPU %5.1f%% + X server %5.1f%%   peak %6.1f MB%s\n", $1, $2, $3, $4,
+                                       $5 == "-" ? "" : "   " $5 " frames a second" }'
 }
 
 # The medians of the runs in a file, in the same columns.
 medians() {  # file
   local column
-  for column in 1 2 3 4; do
+  for column in 1 2 3 4 5; do
     sort -n -k"$column,$column" "$1" | awk -v c="$column" '{ v[NR] = $c } END {
-      printf "%s ", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+      printf "%s ", v[1] == "-" || NR % 2 ? v[int((NR + 1) / 2)] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
   done
   echo
 }
@@ -205,7 +213,8 @@ measure_screen() {  # WIDTHxHEIGHT
   read -ra reference <<<"$(medians "$work/reference-$size")"
   awk -v size="$size" -v runs="$runs" -v window="$window" \
     -v pf="${program[0]}" -v pc="${program[1]}" -v px="${program[2]}" -v pm="${program[3]}" \
-    -v rf="${reference[0]}" -v rc="${reference[1]}" -v rx="${reference[2]}" -v rm="${reference[3]}" 'BEGIN {
+    -v rf="${reference[0]}" -v rc="${reference[1]}" -v rx="${reference[2]}" -v rm="${reference[3]}" \
+    -v rr="${reference[4]}" 'BEGIN {
       four_k = size == "3840x2160"
       total = pc + px
       reference_total = rc + rx
@@ -225,6 +234,7 @@ measure_screen() {  # WIDTHxHEIGHT
         four_k ? "under 160 MB" : "under 60 MB", pm < (four_k ? 160 : 60) ? "met" : "MISSED"
       printf row, "start to the first frame", sprintf("%d ms", pf), sprintf("%d ms", rf),
         four_k ? "" : "under 0.5 s", four_k ? "" : (pf < 500 ? "met" : "MISSED")
+      printf row, "frames a second", "(uncounted)", rr == "-" ? "-" : sprintf("%.0f", rr), "60 when the machine keeps up", ""
       printf "\n"
     }'
 }
