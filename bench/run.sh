@@ -111,6 +111,13 @@ stop_xvfb() {
   rm -f "$work/display"
 }
 
+# Nanoseconds a process has spent ready to run while waiting for a CPU.
+run_queue_wait() {  # pid
+  local stat
+  read -ra stat <"/proc/$1/schedstat"
+  echo "${stat[1]}"
+}
+
 # CPU time of a process and all its threads, in clock ticks.
 cpu_ticks() {  # pid
   local stat fields
@@ -139,9 +146,10 @@ prepare_settings() {
   done
 }
 
-# One run of a command: appends "first-frame-ms program-cpu% x-server-cpu% peak-MB frames/s" to a
-# file; the frames a second are the reference's own count (it says how many it showed), "-" for
-# the program.
+# One run of a command: appends "first-frame-ms program-cpu% x-server-cpu% peak-MB frames/s
+# waiting%" to a file. The frames a second are the reference's own count (it says how many it
+# showed), "-" for the program; waiting is the time its main thread was ready to run but had no CPU
+# (/proc/PID/schedstat), in % of the window: high when other work crowds the machine.
 measure() {  # file, command...
   local file=$1
   shift
@@ -161,11 +169,11 @@ measure() {  # file, command...
   shown=$(tail -1 "$work/probe.out")
 
   pause "$settle"
-  local program0 server0 program1 server1 from to
-  from=$EPOCHREALTIME program0=$(cpu_ticks "$pid") server0=$(cpu_ticks "$xvfb")
+  local program0 server0 waited0 program1 server1 waited1 from to
+  from=$EPOCHREALTIME program0=$(cpu_ticks "$pid") server0=$(cpu_ticks "$xvfb") waited0=$(run_queue_wait "$pid")
   pause "$window"
   alive "$pid" || fail "${1##*/} ended before it was measured: $(tail -3 "$work/run.err")"
-  to=$EPOCHREALTIME program1=$(cpu_ticks "$pid") server1=$(cpu_ticks "$xvfb")
+  to=$EPOCHREALTIME program1=$(cpu_ticks "$pid") server1=$(cpu_ticks "$xvfb") waited1=$(run_queue_wait "$pid")
   local peak
   peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
   local stopped=$EPOCHREALTIME
@@ -175,18 +183,18 @@ measure() {  # file, command...
 
   awk -v start="$start" -v shown="$shown" -v from="$from" -v to="$to" -v tick="$(getconf CLK_TCK)" \
     -v program="$((program1 - program0))" -v server="$((server1 - server0))" -v peak="$peak" \
-    -v stopped="$stopped" -v frames="${frames:--}" 'BEGIN {
+    -v stopped="$stopped" -v frames="${frames:--}" -v waited="$((waited1 - waited0))" 'BEGIN {
       seconds = (to - from) * tick
-      printf "%.0f %.1f %.1f %.1f %s\n", 1000 * (shown - start), 100 * program / seconds, 100 * server / seconds,
-        peak / 1024, frames == "-" ? "-" : sprintf("%.1f", frames / (stopped - shown))
-    }' | tee -a "$file" | awk '{ printf "    first frame %4d ms   CPU %5.1f%% + X server %5.1f%%   peak %6.1f MB%s\n", $1, $2, $3, $4,
-                                       $5 == "-" ? "" : "   " $5 " frames a second" }'
+      printf "%.0f %.1f %.1f %.1f %s %.1f\n", 1000 * (shown - start), 100 * program / seconds, 100 * server / seconds,
+        peak / 1024, frames == "-" ? "-" : sprintf("%.1f", frames / (stopped - shown)), waited / 1e7 / (to - from)
+    }' | tee -a "$file" | awk '{ printf "    first frame %4d ms   CPU %5.1f%% + X server %5.1f%%   peak %6.1f MB   waiting %4.1f%%%s\n",
+                                       $1, $2, $3, $4, $6, $5 == "-" ? "" : "   " $5 " frames a second" }'
 }
 
 # The medians of the runs in a file, in the same columns.
 medians() {  # file
   local column
-  for column in 1 2 3 4 5; do
+  for column in 1 2 3 4 5 6; do
     sort -n -k"$column,$column" "$1" | awk -v c="$column" '{ v[NR] = $c } END {
       printf "%s ", v[1] == "-" || NR % 2 ? v[int((NR + 1) / 2)] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
   done
@@ -214,7 +222,7 @@ measure_screen() {  # WIDTHxHEIGHT
   awk -v size="$size" -v runs="$runs" -v window="$window" \
     -v pf="${program[0]}" -v pc="${program[1]}" -v px="${program[2]}" -v pm="${program[3]}" \
     -v rf="${reference[0]}" -v rc="${reference[1]}" -v rx="${reference[2]}" -v rm="${reference[3]}" \
-    -v rr="${reference[4]}" 'BEGIN {
+    -v rr="${reference[4]}" -v pw="${program[5]}" -v rw="${reference[5]}" 'BEGIN {
       four_k = size == "3840x2160"
       total = pc + px
       reference_total = rc + rx
@@ -235,6 +243,7 @@ measure_screen() {  # WIDTHxHEIGHT
       printf row, "start to the first frame", sprintf("%d ms", pf), sprintf("%d ms", rf),
         four_k ? "" : "under 0.5 s", four_k ? "" : (pf < 500 ? "met" : "MISSED")
       printf row, "frames a second", "(uncounted)", rr == "-" ? "-" : sprintf("%.0f", rr), "60 when the machine keeps up", ""
+      printf row, "waiting for a CPU", sprintf("%.1f%%", pw), sprintf("%.1f%%", rw), "near 0 on a quiet machine", ""
       printf "\n"
     }'
 }
