@@ -4,7 +4,9 @@
 # at 1920 x 1080 and at 3840 x 2160 (depth 24), every layer on (calendar, message, bubbles),
 # after the first-run notices. For each: the CPU of the program and of the X server over a fixed
 # window after a settling delay (their own utime + stime in /proc/PID/stat), the peak memory
-# (VmHWM just before stopping) and the time from start to the first frame seen on the screen.
+# (VmHWM just before stopping) and the time from start to the first frame seen on the screen;
+# beside them the reference's frames a second and the time each waited for a CPU, which say how
+# far a busy machine held them back.
 # Each measure is run several times, program and reference in turn; the tables show medians.
 # Then the cost of one drawn frame (800 x 600, offscreen driver).
 # Build first (RelWithDebInfo for figures worth quoting): scripts/build.sh [BUILD_DIR].
@@ -32,7 +34,7 @@ done
 for file in Pelmora1 bench/glimmer_reference bench/glimmer_bench bench/glimmer_first_frame_probe glimmerdeep/water.bmp; do
   [ -e "$build/$file" ] || fail "$build/$file is missing: build first (scripts/build.sh $build)"
 done
-build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null)
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
 
 work=$(mktemp -d)
 declare -A running  # every process this script started and has not yet seen end
@@ -249,7 +251,7 @@ measure_screen() {  # WIDTHxHEIGHT
 }
 
 echo "Build: $build (${build_type:-unknown build type}); $(nproc) cores; load average at the start $(cut -d' ' -f1-3 /proc/loadavg)"
-if nice -n -10 true 2>/dev/null; then
+if [ "$(nice -n -10 nice 2>/dev/null)" -lt "$(nice)" ]; then
   priority=(nice -n -10)
   echo "  the X server, the program, the reference and the probe run at nice -10"
 else
