@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     const double seconds = std::atof(argv[2]);
     ReferenceDisplay display(argc > 3 ? argv[3] : "linear");
     if (!display.Open()) return 1;
-    const ReferenceScene scene(argv[1], false);
+    const ReferenceScene scene(argv[1], /*noticeShown=*/false);
 
     const Uint64 period = SDL_GetPerformanceFrequency() / 60;
     Uint64 next = SDL_GetPerformanceCounter();
