@@ -55,7 +55,7 @@ start() {
 
 # Starts a process that is measured or times something (the X server, the program, the
 # reference, the probe): at a raised priority when this script may give one, so that other work
-# on a shared machine neither caps its share of the CPU nor delays it.
+# on a shared machine holds it back less.
 start_raised() {
   start "${priority[@]}" "$@"
 }
