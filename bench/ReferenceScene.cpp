@@ -26,7 +26,7 @@ SDL_Surface* Load(const std::string& file, bool opaque) {
 
 }  // namespace
 
-ReferenceScene::ReferenceScene(const std::string& folder) {
+ReferenceScene::ReferenceScene(const std::string& folder, bool noticeShown) {
     std::map<std::string, SDL_Surface*> byName;
     const auto load = [&](std::string_view name, bool opaque = false) {
         SDL_Surface* picture = Load(folder + std::string(name), opaque);
@@ -60,7 +60,7 @@ ReferenceScene::ReferenceScene(const std::string& folder) {
     place(FirstFrameOf(2), 250, 430);
     place(FirstFrameOf(8), 500, 466);
     place(FirstFrameOf(9), 100, 460);
-    place(kTuneNoticePicture, 150, 70);
+    if (noticeShown) place(kTuneNoticePicture, 150, 70);
 }
 
 ReferenceScene::~ReferenceScene() {

@@ -10,8 +10,8 @@
 // No scene logic, no drawing-control layer.
 class ReferenceScene {
 public:
-    // folder ends with a slash.
-    explicit ReferenceScene(const std::string& folder);
+    // folder ends with a slash. noticeShown: the first-run notice stands on top, as on the first runs.
+    explicit ReferenceScene(const std::string& folder, bool noticeShown = true);
     ~ReferenceScene();
     void Draw(SDL_Surface* back) const;
 
