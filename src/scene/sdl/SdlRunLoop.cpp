@@ -29,16 +29,16 @@ void SdlDrawingControl::Run(EventLoop& loop) {
 Clock::Duration SdlDrawingControl::RunOnce(EventLoop& loop) {
     const Clock::Duration woke = clock_.Now();
     DispatchEvents(loop);
-    if (!loop.Quitting()) FollowWindows(loop);
+    if (!loop.Quitting() && !FollowWindows()) {
+        // Nobody can see the scene any more: it ends as when its window is closed.
+        EndAsClosed(loop);
+        loop.Quit();
+    }
     if (!loop.Quitting()) loop.RunDue();
     // Flips since the last wake are merged into one picture.
-    if (flipped_ && !screens_.empty() && !loop.Quitting()) {
-        for (Screen& screen : screens_) screen.presenter->Present(*back_);
-        ++framesPresented_;
-        flipped_ = drawnSinceShown_ = false;
-    }
+    if (!loop.Quitting()) PresentFlipped();
     // The frame events that come due meanwhile run together at the next refresh.
-    return std::max(woke + refreshPeriod_, loop.NextDue());
+    return std::max(woke + RefreshPeriod(), loop.NextDue());
 }
 
 void SdlDrawingControl::DispatchEvents(EventLoop& loop) {
@@ -72,7 +72,7 @@ void SdlDrawingControl::DispatchEvents(EventLoop& loop) {
                 // A window shown again or resized needs the picture again.
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    flipped_ = drawnSinceShown_ = back_ != nullptr;
+                    ShowAgain();
                 break;
             case SDL_QUIT: EndAsClosed(loop); break;
             default: break;
@@ -85,23 +85,6 @@ void SdlDrawingControl::EndAsClosed(EventLoop& loop) {
         handler_->KeyPressed(SceneKeyCode(kWindowClosedKey));
     else
         loop.Quit();
-}
-
-void SdlDrawingControl::FollowWindows(EventLoop& loop) {
-    switch (windows_->Check()) {
-        case SceneWindows::Change::Same: return;
-        case SceneWindows::Change::Resized:
-            // The scene goes on; only the windows' pictures are made again at their new size.
-            if (OpenScreens()) {
-                flipped_ = drawnSinceShown_ = back_ != nullptr;
-                return;
-            }
-            break;
-        case SceneWindows::Change::Gone: break;
-    }
-    // Nobody can see the scene any more: it ends as when its window is closed.
-    EndAsClosed(loop);
-    loop.Quit();
 }
 
 bool SdlDrawingControl::PointerMoved(int x, int y) {
