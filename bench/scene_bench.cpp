@@ -18,6 +18,7 @@
 #include "platform/linux/SystemClock.h"
 #include "scene/Form1.h"
 #include "scene/sdl/SdlDrawingControl.h"
+#include "scene/sdl/SdlRunLoop.h"
 #include "settings/IniSettingsStore.h"
 #include "settings/SettingKeys.h"
 #include "shell/Module1.h"
@@ -95,8 +96,9 @@ void SceneFirstFrame(benchmark::State& state) {
     BenchStore settings{{"Artifact", "RunMon", "True"}, {"Artifact", "TuneSS", "True"}};
     for (auto _ : state) {
         Scene scene(settings.store);
+        SdlRunLoop run(scene.drawing, scene.loop, scene.clock);
         while (scene.drawing.FramesPresented() == 0) {
-            const Clock::Duration wake = scene.drawing.RunOnce(scene.loop);
+            const Clock::Duration wake = run.RunOnce();
             const Clock::Duration now = scene.clock.Now();
             if (wake > now) std::this_thread::sleep_for(wake - now);
         }

@@ -20,6 +20,7 @@
 #include "scene/sdl/Presenter.h"
 #include "scene/sdl/SceneWindows.h"
 #include "scene/sdl/SdlDrawingControl.h"
+#include "scene/sdl/SdlRunLoop.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryFolder.h"
 
@@ -363,7 +364,8 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
     RecordedEvents events;
     drawing.SetEventHandler(&events);
     EventLoop loop(clock);
-    drawing.RunOnce(loop);  // whatever the window said on opening
+    SdlRunLoop run(drawing, loop, clock);
+    run.RunOnce();  // whatever the window said on opening
     events.seen.clear();
 
     const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
@@ -403,7 +405,7 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
     push(wheel);
     push(focusLost);
     push(closed);
-    drawing.RunOnce(loop);
+    run.RunOnce();
 
     EXPECT_EQ(events.seen, (std::vector<std::string>{"key 81", "key 83", "key 17", "moved", "button", "button",
                                                      "focus lost", "key 27"}));
@@ -435,7 +437,7 @@ TEST_F(SdlDrawingControlTest, SigtermAndSigintEndTheRunLikeClosingTheWindow) {
                 std::this_thread::sleep_for(milliseconds(1));
             kill(getpid(), signal);
         });
-        drawing.Run(loop);
+        SdlRunLoop(drawing, loop, clock).Run();
         sender.join();
         EXPECT_EQ(events.keys, std::vector<std::int16_t>{27});
         // Afterwards the signal has its old meaning again.
@@ -449,6 +451,7 @@ TEST_F(SdlDrawingControlTest, FlipsBetweenRefreshesAreShownOnceAndAnUnchangedPic
     WriteBitmap(File("white.bmp"), SDL_PIXELFORMAT_RGB24, std::vector<SDL_Color>(4, {255, 255, 255, 255}));
     const Sprite water = PlaceSprite("white.bmp", KeyModeOpaque);
     EventLoop loop(clock);
+    SdlRunLoop run(drawing, loop, clock);
     bool drawScene = true;
     int ticks = 0;
     loop.SetFrameEvent(360, [&] {
@@ -459,14 +462,14 @@ TEST_F(SdlDrawingControlTest, FlipsBetweenRefreshesAreShownOnceAndAnUnchangedPic
 
     clock.Advance(milliseconds(17));
     const Clock::Duration woke = clock.Now();
-    const Clock::Duration next = drawing.RunOnce(loop);
+    const Clock::Duration next = run.RunOnce();
     EXPECT_EQ(ticks, 6);
     EXPECT_EQ(drawing.FramesPresented(), 1);
     EXPECT_GE(next - woke, milliseconds(5)) << "no wake for every frame event";
 
     drawScene = false;
     clock.Advance(milliseconds(17));
-    drawing.RunOnce(loop);
+    run.RunOnce();
     EXPECT_EQ(ticks, 12);
     EXPECT_EQ(drawing.FramesPresented(), 1);
 }

@@ -13,6 +13,7 @@
 #include "platform/linux/SystemClock.h"
 #include "scene/Form1.h"
 #include "scene/sdl/SdlDrawingControl.h"
+#include "scene/sdl/SdlRunLoop.h"
 #include "settings/HostedSettingsStore.h"
 #include "settings/IniSettingsStore.h"
 #include "shell/Module1.h"
@@ -56,7 +57,7 @@ int RunScene(Platform& platform, SettingsStore& store, SoundControl& sound, std:
         return 1;
     }
     platform.SetScreenSaverRunning(true);
-    drawing.Run(loop);
+    SdlRunLoop(drawing, loop, clock).Run();
     // The scene has been taken down: the process ends at once. The system closes the window, the
     // display connection and the sound device in a moment, where taking them down piece by piece
     // waits for the display server (a host that stopped the saver expects it gone at once).

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/Clock.h"
-#include "platform/EventLoop.h"
 #include "scene/DrawingControl.h"
 #include "scene/sdl/DrawRecord.h"
 #include "scene/sdl/PictureCache.h"
@@ -49,15 +48,8 @@ public:
     void DrawText(const std::string& text, std::int32_t x, std::int32_t y, std::uint32_t color) override;
     void FlipDisplay() override;
     void SetEventHandler(DrawingEvents* handler) override { handler_ = handler; }
+    // For the run loop (SdlRunLoop): the handler SetEventHandler gave, or nullptr.
     DrawingEvents* EventHandler() const { return handler_; }
-
-    // Runs the scene until the loop quits: input, the frame events and timer ticks that
-    // came due, and the flipped picture, waking at most once per display refresh. SIGTERM
-    // or SIGINT ends the scene at the next wake, as closing its window does, and so do the
-    // windows going away (a host's window destroyed).
-    void Run(EventLoop& loop);
-    // One wake of Run. Returns when the next one is due.
-    Clock::Duration RunOnce(EventLoop& loop);
 
     // The display's refresh period: flips are shown at most once in it.
     Clock::Duration RefreshPeriod() const { return refreshPeriod_; }
@@ -111,11 +103,6 @@ private:
     bool CoversEveryStage(PictureId picture, std::int32_t x, std::int32_t y);
     // Where a draw lies on a stage of that place and scale, and what it draws there.
     Placed PlaceOn(const StagePlace& place, const Drawn& drawn);
-    void DispatchEvents(EventLoop& loop);
-    // The window was closed or the program asked to end: the scene ends as by a key.
-    void EndAsClosed(EventLoop& loop);
-    // Whether a motion event is the pointer really moving, not SDL telling where it is.
-    bool PointerMoved(int x, int y);
 
     const Clock& clock_;
     bool videoStarted_ = false;
@@ -139,8 +126,6 @@ private:
     bool flipped_ = false;  // a flip asked for a presentation since the last one
     bool redrawEverything_ = false;
     long long framesPresented_ = 0;
-    std::optional<SDL_Point> pointer_;
-    SDL_Keycode lonelyModifier_ = SDLK_UNKNOWN;  // a modifier key held with no other key yet
 };
 
 }  // namespace glimmer

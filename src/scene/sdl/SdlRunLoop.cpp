@@ -1,9 +1,10 @@
+#include "scene/sdl/SdlRunLoop.h"
+
 #include <algorithm>
 #include <thread>
 
 #include "platform/linux/TerminationSignals.h"
 #include "scene/sdl/KeyCodes.h"
-#include "scene/sdl/SdlDrawingControl.h"
 
 namespace glimmer {
 
@@ -14,37 +15,41 @@ constexpr Clock::Duration kLongestSleep = std::chrono::milliseconds(100);
 constexpr SDL_Keysym kWindowClosedKey{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, 0};
 }  // namespace
 
-void SdlDrawingControl::Run(EventLoop& loop) {
+SdlRunLoop::SdlRunLoop(SdlDrawingControl& drawing, EventLoop& loop, const Clock& clock)
+    : drawing_(drawing), loop_(loop), clock_(clock) {}
+
+void SdlRunLoop::Run() {
     const TerminationSignals termination;
-    while (!loop.Quitting()) {
+    while (!loop_.Quitting()) {
         // Asked to end by a signal: the scene ends as when its window is closed.
-        if (termination.Arrived()) EndAsClosed(loop);
-        if (loop.Quitting()) break;
-        const Clock::Duration wake = RunOnce(loop);
+        if (termination.Arrived()) EndAsClosed();
+        if (loop_.Quitting()) break;
+        const Clock::Duration wake = RunOnce();
         const Clock::Duration now = clock_.Now();
-        if (!loop.Quitting() && wake > now) std::this_thread::sleep_for(std::min(wake - now, kLongestSleep));
+        if (!loop_.Quitting() && wake > now) std::this_thread::sleep_for(std::min(wake - now, kLongestSleep));
     }
 }
 
-Clock::Duration SdlDrawingControl::RunOnce(EventLoop& loop) {
+Clock::Duration SdlRunLoop::RunOnce() {
     const Clock::Duration woke = clock_.Now();
-    DispatchEvents(loop);
-    if (!loop.Quitting() && !FollowWindows()) {
+    DispatchEvents();
+    if (!loop_.Quitting() && !drawing_.FollowWindows()) {
         // Nobody can see the scene any more: it ends as when its window is closed.
-        EndAsClosed(loop);
-        loop.Quit();
+        EndAsClosed();
+        loop_.Quit();
     }
-    if (!loop.Quitting()) loop.RunDue();
+    if (!loop_.Quitting()) loop_.RunDue();
     // Flips since the last wake are merged into one picture.
-    if (!loop.Quitting()) PresentFlipped();
+    if (!loop_.Quitting()) drawing_.PresentFlipped();
     // The frame events that come due meanwhile run together at the next refresh.
-    return std::max(woke + RefreshPeriod(), loop.NextDue());
+    return std::max(woke + drawing_.RefreshPeriod(), loop_.NextDue());
 }
 
-void SdlDrawingControl::DispatchEvents(EventLoop& loop) {
+void SdlRunLoop::DispatchEvents() {
     SDL_Event event;
-    while (!loop.Quitting() && SDL_PollEvent(&event)) {
-        if (!handler_) continue;
+    while (!loop_.Quitting() && SDL_PollEvent(&event)) {
+        DrawingEvents* handler = drawing_.EventHandler();
+        if (!handler) continue;
         switch (event.type) {
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
@@ -53,41 +58,40 @@ void SdlDrawingControl::DispatchEvents(EventLoop& loop) {
                     break;
                 }
                 lonelyModifier_ = SDLK_UNKNOWN;
-                handler_->KeyPressed(SceneKeyCode(event.key.keysym));
+                handler->KeyPressed(SceneKeyCode(event.key.keysym));
                 break;
             case SDL_KEYUP:
                 if (event.key.keysym.sym == lonelyModifier_) {
                     lonelyModifier_ = SDLK_UNKNOWN;
-                    handler_->KeyPressed(SceneKeyCode(event.key.keysym));
+                    handler->KeyPressed(SceneKeyCode(event.key.keysym));
                 }
                 break;
             // A turn of the wheel wakes the screen like a button.
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEWHEEL: handler_->MouseButton(); break;
+            case SDL_MOUSEWHEEL: handler->MouseButton(); break;
             case SDL_MOUSEMOTION:
-                if (PointerMoved(event.motion.x, event.motion.y)) handler_->MouseMoved();
+                if (PointerMoved(event.motion.x, event.motion.y)) handler->MouseMoved();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) handler_->FocusLost();
-                // A window shown again or resized needs the picture again.
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) handler->FocusLost();
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    ShowAgain();
+                    drawing_.ShowAgain();
                 break;
-            case SDL_QUIT: EndAsClosed(loop); break;
+            case SDL_QUIT: EndAsClosed(); break;
             default: break;
         }
     }
 }
 
-void SdlDrawingControl::EndAsClosed(EventLoop& loop) {
-    if (handler_)
-        handler_->KeyPressed(SceneKeyCode(kWindowClosedKey));
+void SdlRunLoop::EndAsClosed() {
+    if (DrawingEvents* handler = drawing_.EventHandler())
+        handler->KeyPressed(SceneKeyCode(kWindowClosedKey));
     else
-        loop.Quit();
+        loop_.Quit();
 }
 
-bool SdlDrawingControl::PointerMoved(int x, int y) {
+bool SdlRunLoop::PointerMoved(int x, int y) {
     // SDL reports where the pointer is when the window appears under it or the cursor is
     // hidden; only a change of position after that is movement.
     const bool moved = pointer_ && (pointer_->x != x || pointer_->y != y);
