@@ -14,7 +14,6 @@
 #include "platform/EventLoop.h"
 #include "platform/RandomSource.h"
 #include "scene/Form1.h"
-#include "scene/sdl/SceneWindows.h"
 #include "scene/sdl/SdlDrawingControl.h"
 #include "settings/IniSettingsStore.h"
 #include "settings/SettingKeys.h"
@@ -23,38 +22,22 @@
 #include "support/ManualClock.h"
 #include "support/RecordingSoundControl.h"
 #include "support/TemporaryFolder.h"
+#include "FixedWindow.h"
 
 namespace glimmer {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FixedWindow;
 using testing::ManualClock;
 using testing::TemporaryFolder;
-
-class OneWindow final : public SceneWindows {
-public:
-    OneWindow(int width, int height) : width_(width), height_(height) {}
-    ~OneWindow() override {
-        if (window) SDL_DestroyWindow(window);
-    }
-    std::vector<SDL_Window*> Open() override {
-        if (window) SDL_DestroyWindow(window);
-        window = SDL_CreateWindow("test", 0, 0, width_, height_, 0);
-        return window ? std::vector<SDL_Window*>{window} : std::vector<SDL_Window*>{};
-    }
-    Change Check() override { return Change::Same; }
-    SDL_Window* window = nullptr;
-
-private:
-    int width_, height_;
-};
 
 // Two drawing controls, each in a window of its own: one composes all of its stage at every
 // presentation, the other only what changed.
 struct TwoControls {
     TwoControls(int width, int height, int depth) {
         for (int i = 0; i < 2; ++i) {
-            auto window = std::make_unique<OneWindow>(width, height);
+            auto window = std::make_unique<FixedWindow>(width, height);
             windows[i] = window.get();
             controls[i] = std::make_unique<SdlDrawingControl>(clock, std::move(window));
             EXPECT_TRUE(controls[i]->InitDisplay(800, 600, depth, ""));
@@ -75,7 +58,7 @@ struct TwoControls {
         return differing;
     }
     ManualClock clock;
-    OneWindow* windows[2] = {};
+    FixedWindow* windows[2] = {};
     std::unique_ptr<SdlDrawingControl> controls[2];
 };
 

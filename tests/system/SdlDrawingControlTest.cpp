@@ -18,17 +18,18 @@
 #include "platform/EventLoop.h"
 #include "scene/sdl/KeyCodes.h"
 #include "scene/sdl/Presenter.h"
-#include "scene/sdl/SceneWindows.h"
 #include "scene/sdl/SdlDrawingControl.h"
 #include "scene/sdl/SdlRunLoop.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryFolder.h"
+#include "FixedWindow.h"
 
 namespace glimmer {
 namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
+using testing::FixedWindow;
 using testing::ManualClock;
 using testing::TemporaryFolder;
 
@@ -58,25 +59,6 @@ void WriteBitmap(const fs::path& file, Uint32 format, const std::vector<SDL_Colo
     ASSERT_EQ(SDL_SaveBMP(surface, file.c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(surface);
 }
-
-// One window of a fixed size, on SDL's offscreen driver.
-class FixedWindow final : public SceneWindows {
-public:
-    FixedWindow(int width, int height) : width_(width), height_(height) {}
-    ~FixedWindow() override {
-        if (window_) SDL_DestroyWindow(window_);
-    }
-    std::vector<SDL_Window*> Open() override {
-        if (window_) SDL_DestroyWindow(window_);
-        window_ = SDL_CreateWindow("test", 0, 0, width_, height_, 0);
-        return window_ ? std::vector<SDL_Window*>{window_} : std::vector<SDL_Window*>{};
-    }
-    Change Check() override { return Change::Same; }
-    SDL_Window* window_ = nullptr;
-
-private:
-    int width_, height_;
-};
 
 // The windows the drawing tests run in: the stage at scale 1, and at the fractional scale of
 // a 1920 x 1080 screen.
@@ -504,7 +486,7 @@ TEST_P(AtEachScale, MergedFlipsMendEveryPlaceTheSpriteLeft) {
     };
     // 16 bits keep 5 or 6 bits a channel.
     const auto shown = [&](int x) {
-        const Colour seen = PixelOf(*SDL_GetWindowSurface(window.window_), Device(x + 5), Device(5));
+        const Colour seen = PixelOf(*SDL_GetWindowSurface(window.window), Device(x + 5), Device(5));
         return seen.g > 200 ? kWhite : seen.g < 10 && seen.b < 10 && seen.r > 240 ? kRed : seen;
     };
 

@@ -112,9 +112,10 @@ SurfaceHandle PictureCache::Decode(Source& source, double scale) {
 
     // Blended pictures keep their alpha in the stage's channel layout, which SDL blends
     // fastest; everything else takes the stage's own format.
-    SurfaceHandle picture(
-        loaded ? SDL_ConvertSurfaceFormat(loaded.get(), blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : pixelFormat_, 0)
-               : nullptr);
+    const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : pixelFormat_;
+    SurfaceHandle picture = loaded && loaded->format->format == format
+                                ? std::move(loaded)
+                                : SurfaceHandle(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), format, 0) : nullptr);
     if (!picture) {
         Report("cannot convert the picture", source.fileName, SDL_GetError());
         source.unreadable = true;
