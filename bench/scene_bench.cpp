@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -12,17 +13,11 @@
 
 #include "ReferenceDisplay.h"
 #include "ReferenceScene.h"
-#include "platform/EventLoop.h"
-#include "platform/RandomSource.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/SystemClock.h"
 #include "scene/Form1.h"
-#include "scene/sdl/SdlDrawingControl.h"
-#include "scene/sdl/SdlRunLoop.h"
 #include "settings/IniSettingsStore.h"
 #include "settings/SettingKeys.h"
-#include "shell/Module1.h"
-#include "sound/SilentSoundControl.h"
+#include "shell/sdl/ProgramScene.h"
 
 namespace glimmer {
 namespace {
@@ -48,32 +43,25 @@ struct BenchStore {
     IniSettingsStore store;
 };
 
-// The whole scene as the program builds it, with a silent sound control.
+// The whole scene as the program builds it, with its settings in `settingsFolder` and without sound.
 struct Scene {
-    explicit Scene(SettingsStore& store)
-        : drawing(clock),
-          form({drawing, sound, store, platform, clock, random, loop, shell, Folder()}) {
-        form.Form_Load();
-    }
+    explicit Scene(const fs::path& settingsFolder)
+        : program(platform, {.settingsFolder = settingsFolder, .sound = false, .installFolder = Folder()}),
+          form(program.assembly.LoadForm()) {}
     LinuxPlatform platform;
-    SystemClock clock;
-    XorshiftRandom random;
-    EventLoop loop{clock};
-    Module1 shell{platform};
-    SdlDrawingControl drawing;
-    SilentSoundControl sound;
-    Form1 form;
+    ProgramScene program;
+    std::unique_ptr<Form1> form;
 };
 
 void SceneFrame(benchmark::State& state) {
     BenchStore settings{{"Settings", "ShowMsg", "1"}, {"Settings", "Calendar", "1"}};
-    Scene scene(settings.store);
-    Form1& form = scene.form;
+    Scene scene(settings.folder);
+    Form1& form = *scene.form;
     for (auto _ : state) {
         // Every fish in the water, every layer drawn.
         for (int k = 1; k <= Form1::kFishCount; ++k) {
             form.SceneFish[k].Waiting = false;
-            scene.drawing.SetSpriteX(form.SceneFish[k].SpriteId, 60 + 70 * k);
+            scene.program.drawing.SetSpriteX(form.SceneFish[k].SpriteId, 60 + 70 * k);
         }
         form.FrameCounter = form.FrameDivider;
         form.FrameTick();
@@ -95,11 +83,10 @@ BENCHMARK(ReferenceFrame)->Unit(benchmark::kMicrosecond);
 void SceneFirstFrame(benchmark::State& state) {
     BenchStore settings{{"Artifact", "RunMon", "True"}, {"Artifact", "TuneSS", "True"}};
     for (auto _ : state) {
-        Scene scene(settings.store);
-        SdlRunLoop run(scene.drawing, scene.loop, scene.clock);
-        while (scene.drawing.FramesPresented() == 0) {
-            const Clock::Duration wake = run.RunOnce();
-            const Clock::Duration now = scene.clock.Now();
+        Scene scene(settings.folder);
+        while (scene.program.drawing.FramesPresented() == 0) {
+            const Clock::Duration wake = scene.program.runLoop.RunOnce();
+            const Clock::Duration now = scene.program.clock.Now();
             if (wake > now) std::this_thread::sleep_for(wake - now);
         }
     }

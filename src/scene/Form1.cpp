@@ -39,7 +39,7 @@ std::int16_t Form1::ReadInteger(std::string_view section, std::string_view key,
 }
 
 void Form1::Form_Load() {
-    services_.shell.HookSceneWindow();
+    services_.power.HookSceneWindow();
 
     InstallFolder = services_.installFolder;
     MouseArmed = false;
@@ -82,7 +82,7 @@ void Form1::Form_Load() {
 
     MouseSensitivity = ReadInteger("Settings", "MouseSen", "1");
     FrameDivider = ReadInteger("Settings", "TunePC", "1");
-    services_.shell.SetPowerSaveBlock(ReadInteger("Settings", "PwrSave", "1"));
+    services_.power.SetPowerSaveBlock(ReadInteger("Settings", "PwrSave", "1"));
 
     if (SoundOffAfter != "Never") SoundOff();
 

@@ -8,10 +8,10 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
+#include "platform/PowerPolicy.h"
 #include "platform/RandomSource.h"
 #include "scene/DrawingControl.h"
 #include "settings/SettingsStore.h"
-#include "shell/Module1.h"
 #include "sound/SoundControl.h"
 
 namespace glimmer {
@@ -26,7 +26,7 @@ struct SceneServices {
     const Clock& clock;
     RandomSource& random;
     EventLoop& loop;
-    Module1& shell;
+    PowerPolicy& power;
     // The installation folder, ending with a slash.
     std::string installFolder;
 };

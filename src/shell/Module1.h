@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Platform.h"
+#include "platform/PowerPolicy.h"
 
 namespace glimmer {
 
@@ -16,15 +17,12 @@ std::string CommandText(std::string_view commandLine);
 std::string ModeSelector(std::string_view commandText);
 RunMode ModeFor(std::string_view modeSelector);
 
-// What the start-up module keeps for the life of the process.
-struct Module1 {
+// What the start-up module keeps for the life of the process; the scene sees only its power policy.
+struct Module1 final : PowerPolicy {
     explicit Module1(Platform& platform) : platform(platform) {}
 
-    // The scene window asks for the monitor power policy as its first load step.
-    void HookSceneWindow();
-    // The setting PwrSave, stored by the scene's load steps: non-zero keeps the monitor
-    // from powering down while the scene window exists.
-    void SetPowerSaveBlock(std::int16_t value);
+    void HookSceneWindow() override;
+    void SetPowerSaveBlock(std::int16_t value) override;
 
     Platform& platform;
     ScreenSize ScreenRect;

@@ -8,9 +8,9 @@
 
 #include "platform/linux/InstalledProgram.h"
 #include "platform/linux/LinuxPlatform.h"
-#include "scene/sdl/FullScreenScene.h"
 #include "shell/EntryProcedure.h"
 #include "shell/HostRequest.h"
+#include "shell/sdl/SceneRuns.h"
 #include "shell/x11/PreviewWindow.h"
 
 namespace {

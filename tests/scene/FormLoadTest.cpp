@@ -31,9 +31,10 @@ private:
 TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
     SceneFixture scene;
     WriteOrder order(scene.store);
-    Form1 form(SceneServices{scene.drawing, scene.sound, order, scene.platform, scene.clock, scene.random,
-                             scene.loop, scene.shell, "/opt/glimmerdeep/"});
-    form.Form_Load();
+    SceneAssembly assembly(scene.drawing, scene.sound, order, scene.platform, scene.clock, scene.random,
+                           "/opt/glimmerdeep/");
+    const std::unique_ptr<Form1> loaded = assembly.LoadForm();
+    const Form1& form = *loaded;
 
     EXPECT_EQ(order.writes, (std::vector<std::string>{
                                 "Artifact/RunMon=0",   "Artifact/TuneSS=0",   "Fish/FishFrq1=32",

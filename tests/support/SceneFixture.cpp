@@ -13,9 +13,7 @@ void SceneFixture::WriteSetting(std::string_view section, std::string_view key, 
 }
 
 Form1& SceneFixture::Load() {
-    form = std::make_unique<Form1>(
-        SceneServices{drawing, sound, store, platform, clock, random, loop, shell, "/opt/glimmerdeep/"});
-    form->Form_Load();
+    form = assembly.LoadForm();
     return *form;
 }
 

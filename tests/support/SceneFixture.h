@@ -6,7 +6,7 @@
 #include "platform/EventLoop.h"
 #include "scene/Form1.h"
 #include "settings/IniSettingsStore.h"
-#include "shell/Module1.h"
+#include "shell/SceneAssembly.h"
 #include "support/FakePlatform.h"
 #include "support/ManualClock.h"
 #include "support/RecordingDrawingControl.h"
@@ -40,8 +40,8 @@ public:
     RecordingSoundControl sound;
     FakePlatform platform;
     ScriptedRandom random;
-    EventLoop loop{clock};
-    Module1 shell{platform};
+    SceneAssembly assembly{drawing, sound, store, platform, clock, random, "/opt/glimmerdeep/"};
+    EventLoop& loop = assembly.loop;
     std::unique_ptr<Form1> form;
 };
 

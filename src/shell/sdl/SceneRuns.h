@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
 namespace glimmer {

@@ -1,0 +1,46 @@
+#include "shell/sdl/ProgramScene.h"
+
+#include <iostream>
+
+#include "platform/linux/InstallFolder.h"
+#include "settings/HostedSettingsStore.h"
+#include "sound/SilentSoundControl.h"
+#include "sound/sdl/OpenSoundControl.h"
+
+namespace glimmer {
+
+namespace {
+
+// The scene waits a tenth of a second at most for another program's write to end.
+constexpr std::chrono::milliseconds kSceneStoreWait(100);
+
+// The chosen folder, else the program's own installation folder; empty, and the user told so,
+// when there is none.
+std::string InstallFolder(std::string chosen) {
+    if (!chosen.empty()) return chosen;
+    std::string found = FindInstallFolder();
+    if (found.empty()) {
+        std::string places;
+        for (const auto& candidate : InstallFolderCandidates()) places += (places.empty() ? "" : " or ") + candidate.string();
+        std::cerr << "Pelmora1: no installation folder in " << places
+                  << " (set GLIMMERDEEP_HOME to the folder with the pictures); the aquarium runs without its pictures\n";
+    }
+    return found;
+}
+
+}  // namespace
+
+ProgramScene::ProgramScene(Platform& platform, SceneChoices choices)
+    : userStore(choices.settingsFolder, kSceneStoreWait),
+      hostedStore(choices.hostedStore ? std::make_unique<HostedSettingsStore>(userStore) : nullptr),
+      sound(choices.sound ? OpenSoundControl() : std::make_unique<SilentSoundControl>()),
+      installFolder(InstallFolder(std::move(choices.installFolder))),
+      drawing(clock, std::move(choices.windows)),
+      assembly(drawing, *sound, hostedStore ? *hostedStore : userStore, platform, clock, random, installFolder),
+      runLoop(drawing, assembly.loop, clock) {
+    // The desktop's size, taken before the scene changes the display mode.
+    assembly.shell.ScreenRect = platform.DesktopSize();
+    if (installFolder.empty()) drawing.SetPictureFolderMissing();
+}
+
+}  // namespace glimmer

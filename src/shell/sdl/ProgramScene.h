@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/RandomSource.h"
+#include "platform/linux/SystemClock.h"
+#include "scene/sdl/SceneWindows.h"
+#include "scene/sdl/SdlDrawingControl.h"
+#include "scene/sdl/SdlRunLoop.h"
+#include "settings/IniSettingsStore.h"
+#include "shell/SceneAssembly.h"
+#include "sound/SoundControl.h"
+
+namespace glimmer {
+
+// What differs between the ways the scene is run on the real edges.
+struct SceneChoices {
+    // One window over each monitor, or a host's window.
+    std::unique_ptr<SceneWindows> windows = MonitorWindows();
+    std::filesystem::path settingsFolder = IniSettingsStore::DefaultFolder();
+    // In a host's window: the user's settings are read, and only the first-run notice flags written.
+    bool hostedStore = false;
+    // false: a silent sound control.
+    bool sound = true;
+    // The folder with the pictures, ending with a slash; empty: the program's own installation
+    // folder.
+    std::string installFolder{};
+};
+
+// The scene on the program's real edges: the SDL drawing control and its run loop, the SDL_mixer
+// sound control, the INI store, the system clock and a random source. The program runs it; the
+// benchmarks measure it.
+struct ProgramScene {
+    ProgramScene(Platform& platform, SceneChoices choices);
+
+    IniSettingsStore userStore;
+    std::unique_ptr<SettingsStore> hostedStore;  // nullptr outside a host's window
+    std::unique_ptr<SoundControl> sound;
+    std::string installFolder;  // empty when there is none
+    SystemClock clock;
+    XorshiftRandom random;
+    SdlDrawingControl drawing;
+    SceneAssembly assembly;
+    SdlRunLoop runLoop;
+};
+
+}  // namespace glimmer

@@ -1,0 +1,63 @@
+#include "shell/sdl/SceneRuns.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "scene/sdl/SceneWindows.h"
+#include "platform/linux/InstanceLock.h"
+#include "platform/linux/TerminationSignals.h"
+#include "shell/sdl/ProgramScene.h"
+
+namespace glimmer {
+
+namespace {
+
+// Loads the scene and runs it until it ends, then ends the process with its exit status.
+// Returns the exit status only when the scene could not start.
+int RunScene(Platform& platform, SceneChoices choices) {
+    ProgramScene scene(platform, std::move(choices));
+    const std::unique_ptr<Form1> form = scene.assembly.LoadForm();
+    if (scene.assembly.loop.Quitting()) return form->ExitCode;
+    if (!scene.drawing.DisplayOpen()) {
+        // Without a window nobody would see the scene or be able to end it.
+        std::cerr << "Pelmora1: the display did not open: " << scene.drawing.DisplayFailure() << '\n';
+        platform.ShowMessage("Glimmerdeep", form->DisplayTroubleNotice(), true);
+        form->Form_Unload();
+        return 1;
+    }
+    platform.SetScreenSaverRunning(true);
+    scene.runLoop.Run();
+    // The scene has been taken down: the process ends at once. The system closes the window, the
+    // display connection and the sound device in a moment, where taking them down piece by piece
+    // waits for the display server (a host that stopped the saver expects it gone at once).
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(form->ExitCode);
+}
+
+}  // namespace
+
+int RunFullScreenScene(Platform& platform) { return RunScene(platform, {}); }
+
+int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window) {
+    platform.LeaveScreenToHost();
+    switch (LookForHostWindow(window)) {
+        case HostWindowLookup::Found: break;
+        case HostWindowLookup::NoSuchWindow:
+            std::cerr << "Pelmora1: 0x" << std::hex << window << " names no window on this display\n";
+            return 2;
+        case HostWindowLookup::NoDisplay:
+            std::cerr << "Pelmora1: no display to draw the host's window on; waiting to be stopped\n";
+            WaitForTerminationSignal();
+            return 0;
+    }
+
+    // A host runs one saver per monitor: the first of them plays the sound.
+    InstanceLock soundPlayers(InstanceLock::DefaultFolder(), "sound");
+    RunScene(platform, {.windows = HostWindowOf(window), .hostedStore = true, .sound = !soundPlayers.OthersRunning()});
+    WaitForTerminationSignal();
+    return 0;
+}
+
+}  // namespace glimmer
