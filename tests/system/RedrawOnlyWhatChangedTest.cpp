@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/EventLoop.h"
 #include "platform/RandomSource.h"
 #include "scene/Form1.h"
 #include "scene/sdl/SdlDrawingControl.h"
 #include "settings/IniSettingsStore.h"
 #include "settings/SettingKeys.h"
-#include "shell/Module1.h"
+#include "shell/SceneAssembly.h"
 #include "support/FakePlatform.h"
 #include "support/ManualClock.h"
 #include "support/RecordingSoundControl.h"
@@ -185,19 +184,18 @@ TEST_P(SameEitherWay, TheSceneWithEveryLayerOn) {
     TwoControls both(screen.width, screen.height, screen.depth);
     struct Scene {
         Scene(SdlDrawingControl& drawing, SettingsStore& store, const Clock& clock)
-            : loop(clock), form({drawing, sound, store, platform, clock, random, loop, shell, GLIMMERDEEP_HOME_DIR}) {}
+            : assembly(drawing, sound, store, platform, clock, random, GLIMMERDEEP_HOME_DIR),
+              form(assembly.LoadForm()) {}
         testing::FakePlatform platform;
         testing::RecordingSoundControl sound;
         XorshiftRandom random;
-        EventLoop loop;
-        Module1 shell{platform};
-        Form1 form;
+        SceneAssembly assembly;
+        std::unique_ptr<Form1> form;
     };
     std::vector<std::unique_ptr<Scene>> scenes;
     for (auto& control : both.controls) {
         scenes.push_back(std::make_unique<Scene>(*control, store, both.clock));
-        Form1& form = scenes.back()->form;
-        form.Form_Load();
+        Form1& form = *scenes.back()->form;
         // Every fish in the water at once.
         for (int k = 1; k <= Form1::kFishCount; ++k) {
             form.SceneFish[k].Waiting = false;
@@ -207,7 +205,7 @@ TEST_P(SameEitherWay, TheSceneWithEveryLayerOn) {
     for (int presentation = 0; presentation < 300; ++presentation) {
         SCOPED_TRACE("presentation " + std::to_string(presentation));
         both.clock.Advance(std::chrono::microseconds(16667));
-        for (auto& scene : scenes) scene->loop.RunDue();
+        for (auto& scene : scenes) scene->assembly.loop.RunDue();
         ASSERT_EQ(both.PresentAndCompare(), 0);
     }
 }
