@@ -12,10 +12,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 
+#include "platform/StandardError.h"
 #include "settings/IniDocument.h"
 
 namespace glimmer {
@@ -259,7 +259,7 @@ bool IniSettingsStore::Lock(int fd) {
 }
 
 void IniSettingsStore::Report(std::string_view consequence, const std::string& cause) const {
-    if (reported_.insert(cause).second) std::cerr << "glimmerdeep: " << consequence << cause << '\n';
+    if (reported_.insert(cause).second) SayOnStandardError(consequence, cause);
 }
 
 }  // namespace glimmer

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/StandardError.h"
 #include "settings/IniSettingsStore.h"
 #include "setup/setup.h"
 
@@ -14,8 +15,8 @@ namespace {
 void EndOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         const char* display = std::getenv("DISPLAY");
-        std::cerr << "Setup: the settings dialog cannot open on display \"" << (display ? display : "")
-                  << "\": " << message.section('\n', 0, 0).toStdString() << '\n';
+        glimmer::SayOnStandardError("the settings dialog cannot open on display \"", display ? display : "", "\": ",
+                                    message.section('\n', 0, 0).toStdString());
         std::_Exit(1);
     }
     std::cerr << message.toStdString() << '\n';
@@ -24,12 +25,13 @@ void EndOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString&
 }  // namespace
 
 int main(int argc, char** argv) {
+    glimmer::NameProgramInMessages("Setup");
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value && *value;
     };
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
-        std::cerr << "Setup: no display to show the settings dialog on\n";
+        glimmer::SayOnStandardError("no display to show the settings dialog on");
         return 1;
     }
     qInstallMessageHandler(EndOnFatalMessage);

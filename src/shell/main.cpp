@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/StandardError.h"
 #include "platform/linux/InstalledProgram.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "shell/EntryProcedure.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     glimmer::LinuxPlatform platform;
     const glimmer::HostRequest host = glimmer::ReadHostRequest(arguments, std::getenv("XSCREENSAVER_WINDOW"));
     if (host.kind == glimmer::HostRequest::Kind::Refused) {
-        std::cerr << "Pelmora1: " << host.refusal << '\n';
+        glimmer::SayOnStandardError(host.refusal);
         return 2;
     }
     if (host.kind == glimmer::HostRequest::Kind::Window) return glimmer::RunSceneInHostWindow(platform, host.window);

@@ -241,8 +241,8 @@ TEST_P(AtEachScale, PicturesThatCannotBeReadDrawNothingAndEachCauseIsNamedOnce) 
 
     // The two missing files have one cause; the damaged one has its own.
     EXPECT_EQ(said,
-              "glimmerdeep: cannot read the picture " + File("gone.bmp") + ": No such file or directory\n"
-              "glimmerdeep: cannot read the picture " + File("huge.bmp") +
+              "Pelmora1: cannot read the picture " + File("gone.bmp") + ": No such file or directory\n"
+              "Pelmora1: cannot read the picture " + File("huge.bmp") +
                   ": its header claims 30000 x 30000 pixels, more than 8192 on a side\n");
     for (Sprite sprite : failed) EXPECT_EQ(drawing.FramePicture(sprite, 1), nullptr);
     EXPECT_EQ(PixelAt(0, 0), kWhite);

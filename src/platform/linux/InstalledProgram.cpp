@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 
+#include "platform/StandardError.h"
 #include "platform/linux/InstallFolder.h"
 
 namespace glimmer {
@@ -13,13 +13,13 @@ namespace glimmer {
 int ExecInstalledProgram(const std::string& name) {
     const std::string folder = FindInstallFolder();
     if (folder.empty()) {
-        std::cerr << "Pelmora1: cannot start " << name << ": no installation folder (set GLIMMERDEEP_HOME)\n";
+        SayOnStandardError("cannot start ", name, ": no installation folder (set GLIMMERDEEP_HOME)");
         return 1;
     }
     const std::string path = folder + name;
     char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
     ::execv(path.c_str(), arguments);
-    std::cerr << "Pelmora1: cannot start " << path << ": " << std::strerror(errno) << '\n';
+    SayOnStandardError("cannot start ", path, ": ", std::strerror(errno));
     return 1;
 }
 

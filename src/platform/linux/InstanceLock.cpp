@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
+
+#include "platform/StandardError.h"
 
 namespace glimmer {
 
@@ -51,7 +52,7 @@ bool InstanceLock::OthersRunning() {
 
 std::optional<bool> InstanceLock::Join() {
     const auto cannot = [this](const std::string& why) -> std::optional<bool> {
-        std::cerr << "glimmerdeep: cannot tell whether another copy runs: " << why << '\n';
+        SayOnStandardError("cannot tell whether another copy runs: ", why);
         return std::nullopt;
     };
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) return cannot(folder_.string() + ": " + ErrorText());

@@ -9,10 +9,10 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 
 #include "platform/MessageText.h"
+#include "platform/StandardError.h"
 #include "platform/linux/InstallFolder.h"
 #include "platform/linux/VideoStart.h"
 
@@ -102,7 +102,7 @@ bool LinuxPlatform::ShowMessage(const std::string& title, const std::string& tex
     const std::string lines = WrapMessageText(text);
     if (!hosted_ && VideoReady() && SDL_ShowSimpleMessageBox(flags, title.c_str(), lines.c_str(), nullptr) == 0)
         return true;
-    std::cerr << title << ": " << text << '\n';
+    SayOnStandardError(title, ": ", text);
     return false;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 
+#include "platform/StandardError.h"
 #include "scene/DrawingControl.h"
 #include "scene/sdl/BitmapCheck.h"
 #include "scene/sdl/PictureScale.h"
@@ -141,7 +141,7 @@ void PictureCache::SetFolderMissing() { reportedReasons_.insert(std::strerror(EN
 
 void PictureCache::Report(const std::string& what, const std::string& fileName, const std::string& reason) {
     if (!reportedReasons_.insert(reason).second) return;
-    std::cerr << "glimmerdeep: " << what << ' ' << fileName << ": " << reason << '\n';
+    SayOnStandardError(what, ' ', fileName, ": ", reason);
 }
 
 }  // namespace glimmer

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
+#include "platform/StandardError.h"
 #include "scene/sdl/FontLookup.h"
 
 namespace glimmer {
@@ -31,7 +31,7 @@ std::size_t PrefixBytes(const std::string& text, int characters) {
 
 TextCache::TextCache() {
     ttfStarted_ = TTF_Init() == 0;
-    if (!ttfStarted_) std::cerr << "glimmerdeep: no text can be drawn: " << TTF_GetError() << '\n';
+    if (!ttfStarted_) SayOnStandardError("no text can be drawn: ", TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -46,7 +46,7 @@ std::optional<TextFont> TextCache::FontFor(const std::string& familyName, int ce
     auto file = fontFiles_.find(familyName);
     if (file == fontFiles_.end()) {
         file = fontFiles_.emplace(familyName, FontFileFor(familyName)).first;
-        if (file->second.empty()) std::cerr << "glimmerdeep: no font found for \"" << familyName << "\"\n";
+        if (file->second.empty()) SayOnStandardError("no font found for \"", familyName, "\"");
     }
     if (file->second.empty()) return std::nullopt;
     const int style = (weight >= kBoldWeight ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0) |
@@ -67,7 +67,7 @@ TTF_Font* TextCache::OpenFont(const std::string& file, int cellHeight, int style
             TTF_SetFontSize(font.get(), std::max(1, (cellHeight * cellHeight + lineHeight / 2) / lineHeight));
         TTF_SetFontStyle(font.get(), style);
     } else {
-        std::cerr << "glimmerdeep: cannot open the font " << file << ": " << TTF_GetError() << '\n';
+        SayOnStandardError("cannot open the font ", file, ": ", TTF_GetError());
     }
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }

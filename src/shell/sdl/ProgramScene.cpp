@@ -1,7 +1,6 @@
 #include "shell/sdl/ProgramScene.h"
 
-#include <iostream>
-
+#include "platform/StandardError.h"
 #include "platform/linux/InstallFolder.h"
 #include "settings/HostedSettingsStore.h"
 #include "sound/SilentSoundControl.h"
@@ -22,8 +21,8 @@ std::string InstallFolder(std::string chosen) {
     if (found.empty()) {
         std::string places;
         for (const auto& candidate : InstallFolderCandidates()) places += (places.empty() ? "" : " or ") + candidate.string();
-        std::cerr << "Pelmora1: no installation folder in " << places
-                  << " (set GLIMMERDEEP_HOME to the folder with the pictures); the aquarium runs without its pictures\n";
+        SayOnStandardError("no installation folder in ", places,
+                           " (set GLIMMERDEEP_HOME to the folder with the pictures); the aquarium runs without its pictures");
     }
     return found;
 }

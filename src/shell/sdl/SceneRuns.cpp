@@ -4,9 +4,10 @@
 #include <iostream>
 #include <memory>
 
-#include "scene/sdl/SceneWindows.h"
+#include "platform/StandardError.h"
 #include "platform/linux/InstanceLock.h"
 #include "platform/linux/TerminationSignals.h"
+#include "scene/sdl/SceneWindows.h"
 #include "shell/sdl/ProgramScene.h"
 
 namespace glimmer {
@@ -21,7 +22,7 @@ int RunScene(Platform& platform, SceneChoices choices) {
     if (scene.assembly.loop.Quitting()) return form->ExitCode;
     if (!scene.drawing.DisplayOpen()) {
         // Without a window nobody would see the scene or be able to end it.
-        std::cerr << "Pelmora1: the display did not open: " << scene.drawing.DisplayFailure() << '\n';
+        SayOnStandardError("the display did not open: ", scene.drawing.DisplayFailure());
         platform.ShowMessage("Glimmerdeep", form->DisplayTroubleNotice(), true);
         form->Form_Unload();
         return 1;
@@ -45,10 +46,10 @@ int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window) {
     switch (LookForHostWindow(window)) {
         case HostWindowLookup::Found: break;
         case HostWindowLookup::NoSuchWindow:
-            std::cerr << "Pelmora1: 0x" << std::hex << window << " names no window on this display\n";
+            SayOnStandardError("0x", std::hex, window, " names no window on this display");
             return 2;
         case HostWindowLookup::NoDisplay:
-            std::cerr << "Pelmora1: no display to draw the host's window on; waiting to be stopped\n";
+            SayOnStandardError("no display to draw the host's window on; waiting to be stopped");
             WaitForTerminationSignal();
             return 0;
     }

@@ -7,10 +7,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 
+#include "platform/StandardError.h"
 #include "platform/linux/HostWindow.h"
 #include "platform/linux/InstallFolder.h"
 #include "shell/WindowIdText.h"
@@ -49,11 +49,11 @@ Image LoadPicture(Display* display, const XWindowAttributes& window) {
     const std::string path = FindInstallFolder() + kPictureFile;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(SDL_LoadBMP(path.c_str()), SDL_FreeSurface);
     if (!loaded) {
-        std::cerr << "Pelmora1: the preview picture " << path << " could not be read: " << SDL_GetError() << '\n';
+        SayOnStandardError("the preview picture ", path, " could not be read: ", SDL_GetError());
         return nullptr;
     }
     if (window.visual->c_class != TrueColor) {
-        std::cerr << "Pelmora1: the preview window has no true-colour visual; the picture is left out\n";
+        SayOnStandardError("the preview window has no true-colour visual; the picture is left out");
         return nullptr;
     }
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgb(
@@ -76,18 +76,18 @@ Image LoadPicture(Display* display, const XWindowAttributes& window) {
 int ShowPreview(std::string_view commandText) {
     const std::optional<std::uint32_t> id = WindowIdInText(commandText);
     if (!id) {
-        std::cerr << "Pelmora1: the preview needs the id of the window to draw in, as in /p 4194311 or /p 0x400007\n";
+        SayOnStandardError("the preview needs the id of the window to draw in, as in /p 4194311 or /p 0x400007");
         return 2;
     }
     const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
     if (!display) {
-        std::cerr << "Pelmora1: no display for the preview (is DISPLAY set?)\n";
+        SayOnStandardError("no display for the preview (is DISPLAY set?)");
         return 1;
     }
     Display* const x = display.get();
     const std::optional<HostWindow> host = FindHostWindow(x, *id);
     if (!host) {
-        std::cerr << "Pelmora1: no window " << *id << " on this display to draw the preview in\n";
+        SayOnStandardError("no window ", *id, " on this display to draw the preview in");
         return 2;
     }
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include <SDL.h>
+
+#include "platform/StandardError.h"
 
 namespace glimmer {
 
@@ -51,7 +52,7 @@ std::int16_t MixerSoundControl::LoadSound(const std::string& fileName) {
         Mix_Chunk* chunk = Mix_LoadWAV(fileName.c_str());
         if (chunk == nullptr) {
             if (!loadFailureTold_)
-                std::cerr << "Pelmora1: no sound: cannot load " << fileName << " (" << Mix_GetError() << ")\n";
+                SayOnStandardError("no sound: cannot load ", fileName, " (", Mix_GetError(), ")");
             loadFailureTold_ = true;
             return 0;
         }

@@ -1,7 +1,6 @@
 #include "sound/sdl/OpenSoundControl.h"
 
-#include <iostream>
-
+#include "platform/StandardError.h"
 #include "sound/SilentSoundControl.h"
 #include "sound/sdl/MixerSoundControl.h"
 
@@ -10,7 +9,7 @@ namespace glimmer {
 std::unique_ptr<SoundControl> OpenSoundControl() {
     std::string failure;
     if (auto mixer = MixerSoundControl::Open(failure)) return mixer;
-    std::cerr << "Pelmora1: no sound: " << failure << '\n';
+    SayOnStandardError("no sound: ", failure);
     return std::make_unique<SilentSoundControl>();
 }
 
