@@ -4,7 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,15 +20,16 @@
 #include "scene/sdl/Presenter.h"
 #include "scene/sdl/SdlDrawingControl.h"
 #include "scene/sdl/SdlRunLoop.h"
-#include "scene/sdl/SmoothScale.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryFolder.h"
+#include "FixedWindow.h"
 
 namespace glimmer {
 namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
+using testing::FixedWindow;
 using testing::ManualClock;
 using testing::TemporaryFolder;
 
@@ -43,25 +46,51 @@ constexpr Colour kMagenta{255, 0, 255};
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
 
-// A 4 x 1 bitmap file of the given pixels (alpha included when the format has it).
-void WriteBitmap(const fs::path& file, Uint32 format, const std::vector<SDL_Color>& pixels) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.size()), 1, 0, format);
-    for (std::size_t x = 0; x < pixels.size(); ++x) {
-        const SDL_Color& c = pixels[x];
-        const Uint32 value = SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a);
-        SDL_memcpy(static_cast<Uint8*>(surface->pixels) + x * surface->format->BytesPerPixel, &value,
-                   surface->format->BytesPerPixel);
+// A bitmap file of the given colours side by side, each a square block of `block` pixels
+// (alpha included when the format has it).
+void WriteBitmap(const fs::path& file, Uint32 format, const std::vector<SDL_Color>& blocks, int block = 1) {
+    const int count = static_cast<int>(blocks.size());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, count * block, block, 0, format);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Color& c = blocks[static_cast<std::size_t>(i)];
+        SDL_Rect area{i * block, 0, block, block};
+        SDL_FillRect(surface, &area, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
     }
     ASSERT_EQ(SDL_SaveBMP(surface, file.c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(surface);
 }
 
-// A display on SDL's offscreen driver, pictures in a temporary folder, and a manual clock.
+// The windows the drawing tests run in: the stage at scale 1, and at the fractional scale of
+// a 1920 x 1080 screen.
+struct WindowSize {
+    int width, height;
+    double scale;
+};
+constexpr WindowSize kScaleOne{800, 600, 1.0};
+constexpr WindowSize kScaleOnePointEight{1440, 1080, 1.8};
+std::string ScaleName(const WindowSize& size) { return size.scale == 1.0 ? "AtScale1" : "AtScale1_8"; }
+
+// The value of a pixel of a surface.
+Colour PixelOf(const SDL_Surface& surface, int x, int y) {
+    Uint32 value = 0;
+    SDL_memcpy(&value,
+               static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * surface.format->BytesPerPixel,
+               surface.format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface.format, &r, &g, &b);
+    return {r, g, b};
+}
+
+// A display on SDL's offscreen driver at the window size of the test's parameter, pictures in a
+// temporary folder, and a manual clock. Pixels are read back from the stage in device pixels.
 class SdlDrawingControlTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
-    void SetUp() override { ASSERT_TRUE(drawing.InitDisplay(800, 600, 32, "")); }
+    explicit SdlDrawingControlTest(WindowSize size = kScaleOne, int depth = 32)
+        : size_(size), depth_(depth), drawing(clock, std::make_unique<FixedWindow>(size.width, size.height)) {}
+
+    void SetUp() override { ASSERT_TRUE(drawing.InitDisplay(800, 600, depth_, "")); }
 
     std::string File(const std::string& name) const { return (folder.path() / name).string(); }
 
@@ -74,82 +103,113 @@ protected:
         return sprite;
     }
 
-    Colour PixelAt(int x, int y) const {
-        const SDL_Surface* back = drawing.BackSurface();
-        Uint32 value = 0;
-        SDL_memcpy(&value,
-                   static_cast<const Uint8*>(back->pixels) + y * back->pitch + x * back->format->BytesPerPixel,
-                   back->format->BytesPerPixel);
-        Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(value, back->format, &r, &g, &b);
-        return {r, g, b};
+    // Flips and presents what was drawn.
+    void Show() {
+        drawing.FlipDisplay();
+        drawing.PresentFlipped();
     }
 
-    // The pixels of a rectangle for which `test` holds.
+    // A logical coordinate in device pixels: where the middle of that logical pixel lands.
+    int Device(int logical) const { return static_cast<int>((logical + 0.5) * size_.scale); }
+
+    // The device pixel in the middle of a logical pixel of the stage.
+    Colour PixelAt(int x, int y) const { return PixelOf(*drawing.StagePicture(), Device(x), Device(y)); }
+
+    // The device pixels of a logical rectangle for which `test` holds.
     std::vector<SDL_Point> PixelsWhere(SDL_Rect area, const std::function<bool(Colour)>& test) const {
         std::vector<SDL_Point> found;
-        for (int y = area.y; y < area.y + area.h; ++y)
-            for (int x = area.x; x < area.x + area.w; ++x)
-                if (test(PixelAt(x, y))) found.push_back({x, y});
+        const SDL_Surface& stage = *drawing.StagePicture();
+        const int right = std::min(stage.w, static_cast<int>((area.x + area.w) * size_.scale));
+        const int bottom = std::min(stage.h, static_cast<int>((area.y + area.h) * size_.scale));
+        for (int y = static_cast<int>(area.y * size_.scale); y < bottom; ++y)
+            for (int x = static_cast<int>(area.x * size_.scale); x < right; ++x)
+                if (test(PixelOf(stage, x, y))) found.push_back({x, y});
         return found;
     }
 
+    WindowSize size_;
+    int depth_;
     TemporaryFolder folder;
     ManualClock clock;
-    SdlDrawingControl drawing{clock};
+    SdlDrawingControl drawing;
 };
+
+// The same tests at each scale.
+class AtEachScale : public SdlDrawingControlTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    AtEachScale() : SdlDrawingControlTest(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Scales, AtEachScale, ::testing::Values(kScaleOne, kScaleOnePointEight),
+                         [](const auto& info) { return ScaleName(info.param); });
+
+// White and red mixed keep green and blue equal; white and blue mixed keep red and green equal.
+bool NoPink(Colour c, int tolerance) { return std::abs(c.g - c.b) <= tolerance; }
+bool NoGreen(Colour c, int tolerance) { return std::abs(c.r - c.g) <= tolerance; }
 
 struct KeyingCase {
     const char* name;
     bool withAlpha;  // 32-bit with an alpha channel, else 24-bit keyed on magenta
     int keyMode;
-    Colour expected[4];  // over a white background
+    Colour expected[4];         // over a white background, in the middle of each block
+    bool (*cleanEdge)(Colour, int);  // what every pixel of the sprite's edges must be; nullptr for anything
 };
 
-// The pictures: 24-bit magenta, red, red, magenta; 32-bit transparent, blue, half-transparent
-// blue, transparent.
+// The pictures, in blocks of 5 x 5 pixels: 24-bit magenta, red, red, magenta; 32-bit
+// transparent (green), blue, half-transparent blue, transparent (green).
 const KeyingCase kKeyingCases[] = {
-    {"KeyedBitmapShowsTheBackgroundWhereMagenta", false, KeyModeTransparent, {kWhite, kRed, kRed, kWhite}},
-    {"KeyedBitmapDrawnOpaqueCoversEverything", false, KeyModeOpaque, {kMagenta, kRed, kRed, kMagenta}},
-    {"AlphaBitmapBlendsByItsAlpha", true, KeyModeTransparent, {kWhite, kBlue, {127, 127, 255}, kWhite}},
+    {"KeyedBitmapShowsTheBackgroundWhereMagenta", false, KeyModeTransparent, {kWhite, kRed, kRed, kWhite}, NoPink},
+    {"KeyedBitmapDrawnOpaqueCoversEverything", false, KeyModeOpaque, {kMagenta, kRed, kRed, kMagenta}, nullptr},
+    {"AlphaBitmapBlendsByItsAlpha", true, KeyModeTransparent, {kWhite, kBlue, {127, 127, 255}, kWhite}, NoGreen},
 };
 
 void PrintTo(const KeyingCase& keying, std::ostream* out) { *out << keying.name; }
 
-class Keying : public SdlDrawingControlTest, public ::testing::WithParamInterface<std::tuple<KeyingCase, int>> {
+class Keying : public SdlDrawingControlTest,
+               public ::testing::WithParamInterface<std::tuple<KeyingCase, int, WindowSize>> {
 protected:
-    void SetUp() override { ASSERT_TRUE(drawing.InitDisplay(800, 600, std::get<1>(GetParam()), "")); }
+    Keying() : SdlDrawingControlTest(std::get<2>(GetParam()), std::get<1>(GetParam())) {}
 };
 
 TEST_P(Keying, SpriteOverTheBackground) {
-    const auto& [keying, depth] = GetParam();
-    WriteBitmap(File("white.bmp"), SDL_PIXELFORMAT_RGB24, std::vector<SDL_Color>(4, {255, 255, 255, 255}));
+    const auto& [keying, depth, size] = GetParam();
+    constexpr int kBlock = 5;
+    WriteBitmap(File("white.bmp"), SDL_PIXELFORMAT_RGB24, std::vector<SDL_Color>(6, {255, 255, 255, 255}), kBlock);
     WriteBitmap(File("keyed.bmp"), SDL_PIXELFORMAT_RGB24,
-                {{255, 0, 255, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 255, 255}});
+                {{255, 0, 255, 255}, {255, 0, 0, 255}, {255, 0, 0, 255}, {255, 0, 255, 255}}, kBlock);
     WriteBitmap(File("alpha.bmp"), SDL_PIXELFORMAT_ARGB8888,
-                {{0, 255, 0, 0}, {0, 0, 255, 255}, {0, 0, 255, 128}, {0, 255, 0, 0}});
+                {{0, 255, 0, 0}, {0, 0, 255, 255}, {0, 0, 255, 128}, {0, 255, 0, 0}}, kBlock);
 
-    drawing.DrawSprite(PlaceSprite("white.bmp", KeyModeOpaque, 10, 20));
+    drawing.DrawSprite(PlaceSprite("white.bmp", KeyModeOpaque, 10 - kBlock, 20));
     drawing.DrawSprite(PlaceSprite(keying.withAlpha ? "alpha.bmp" : "keyed.bmp", keying.keyMode, 10, 20));
+    Show();
 
     // 16 bits keep 5 or 6 bits a channel.
     const int tolerance = depth == 16 ? 8 : 2;
-    for (int x = 0; x < 4; ++x) {
-        const Colour seen = PixelAt(10 + x, 20);
-        const Colour& want = keying.expected[x];
-        EXPECT_NEAR(seen.r, want.r, tolerance) << "pixel " << x << " is " << seen;
-        EXPECT_NEAR(seen.g, want.g, tolerance) << "pixel " << x << " is " << seen;
-        EXPECT_NEAR(seen.b, want.b, tolerance) << "pixel " << x << " is " << seen;
+    for (int block = 0; block < 4; ++block) {
+        const Colour seen = PixelAt(10 + block * kBlock + kBlock / 2, 20 + kBlock / 2);
+        const Colour& want = keying.expected[block];
+        EXPECT_NEAR(seen.r, want.r, tolerance) << "block " << block << " is " << seen;
+        EXPECT_NEAR(seen.g, want.g, tolerance) << "block " << block << " is " << seen;
+        EXPECT_NEAR(seen.b, want.b, tolerance) << "block " << block << " is " << seen;
+    }
+    // Scaled pictures mix neighbouring pixels at their edges, never with the key colour or the
+    // colour of transparent pixels.
+    if (keying.cleanEdge) {
+        const auto dirty = [&](Colour c) { return !keying.cleanEdge(c, tolerance); };
+        EXPECT_TRUE(PixelsWhere({10, 20, 4 * kBlock, kBlock}, dirty).empty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, Keying, ::testing::Combine(::testing::ValuesIn(kKeyingCases), ::testing::Values(32, 16)),
+INSTANTIATE_TEST_SUITE_P(DepthsAndScales, Keying,
+                         ::testing::Combine(::testing::ValuesIn(kKeyingCases), ::testing::Values(32, 16),
+                                            ::testing::Values(kScaleOne, kScaleOnePointEight)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "At" +
-                                    std::to_string(std::get<1>(info.param)) + "Bits";
+                                    std::to_string(std::get<1>(info.param)) + "Bits" +
+                                    ScaleName(std::get<2>(info.param));
                          });
 
-TEST_F(SdlDrawingControlTest, SpritesFromOneFileShareOnePicture) {
+TEST_P(AtEachScale, SpritesFromOneFileShareOnePicture) {
     WriteBitmap(File("bubble.bmp"), SDL_PIXELFORMAT_ARGB8888, std::vector<SDL_Color>(4, {200, 220, 255, 128}));
     WriteBitmap(File("other.bmp"), SDL_PIXELFORMAT_ARGB8888, std::vector<SDL_Color>(4, {200, 220, 255, 128}));
 
@@ -160,7 +220,7 @@ TEST_F(SdlDrawingControlTest, SpritesFromOneFileShareOnePicture) {
     EXPECT_NE(drawing.FramePicture(PlaceSprite("bubble.bmp", KeyModeOpaque), 1), first);
 }
 
-TEST_F(SdlDrawingControlTest, PicturesThatCannotBeReadDrawNothingAndEachCauseIsNamedOnce) {
+TEST_P(AtEachScale, PicturesThatCannotBeReadDrawNothingAndEachCauseIsNamedOnce) {
     WriteBitmap(File("white.bmp"), SDL_PIXELFORMAT_RGB24, std::vector<SDL_Color>(4, {255, 255, 255, 255}));
     drawing.DrawSprite(PlaceSprite("white.bmp", KeyModeOpaque));
     // A header that claims 30000 x 30000 pixels in a file of a few bytes.
@@ -176,6 +236,7 @@ TEST_F(SdlDrawingControlTest, PicturesThatCannotBeReadDrawNothingAndEachCauseIsN
     for (const char* name : {"gone.bmp", "gone.bmp", "lost.bmp", "huge.bmp"})
         failed.push_back(PlaceSprite(name, KeyModeTransparent));
     for (Sprite sprite : failed) drawing.DrawSprite(sprite);
+    Show();
     const std::string said = ::testing::internal::GetCapturedStderr();
 
     // The two missing files have one cause; the damaged one has its own.
@@ -187,7 +248,7 @@ TEST_F(SdlDrawingControlTest, PicturesThatCannotBeReadDrawNothingAndEachCauseIsN
     EXPECT_EQ(PixelAt(0, 0), kWhite);
 }
 
-TEST_F(SdlDrawingControlTest, FramesStepAfterTheirDelayAndWrapToTheFirst) {
+TEST_P(AtEachScale, FramesStepAfterTheirDelayAndWrapToTheFirst) {
     const std::vector<SDL_Color> colours{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
     const Sprite fish = drawing.CreateSprite();
     for (int frame = 1; frame <= 3; ++frame) {
@@ -205,6 +266,7 @@ TEST_F(SdlDrawingControlTest, FramesStepAfterTheirDelayAndWrapToTheFirst) {
     std::vector<Colour> shown;
     for (int step = 0; step < 4; ++step) {
         drawing.DrawSprite(fish);
+        Show();
         shown.push_back(PixelAt(0, 0));
         drawing.NextFrame(fish);
     }
@@ -212,26 +274,33 @@ TEST_F(SdlDrawingControlTest, FramesStepAfterTheirDelayAndWrapToTheFirst) {
     EXPECT_FALSE(drawing.FrameDue(fish)) << "a step starts the delay again";
 }
 
-TEST_F(SdlDrawingControlTest, TextFillsItsCellInItsColour) {
+TEST_P(AtEachScale, TextFillsItsCellInItsColour) {
     drawing.SetTextFont("Arial", 20, 1, false, false, false);
     drawing.DrawText("Hg", 100, 50, Rgb(255, 128, 0));
+    Show();
 
     const auto isInk = [](Colour c) { return c.r > 0 || c.g > 0 || c.b > 0; };
     const std::vector<SDL_Point> ink = PixelsWhere({0, 0, 300, 150}, isInk);
     ASSERT_FALSE(ink.empty());
+    const double scale = GetParam().scale;
+    int top = ink.front().y, bottom = top;
     for (const SDL_Point& at : ink) {
         // The capital's top and the descender's foot both lie inside the 20-pixel cell.
-        EXPECT_GE(at.x, 100);
-        EXPECT_GE(at.y, 50);
-        EXPECT_LT(at.y, 70);
+        EXPECT_GE(at.x, 100 * scale);
+        EXPECT_GE(at.y, 50 * scale);
+        EXPECT_LT(at.y, 70 * scale);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
     }
+    EXPECT_GT(bottom - top, 14 * scale) << "the text fills most of its cell at the stage's scale";
     const auto isOrange = [](Colour c) { return c.r > 240 && c.g > 110 && c.g < 150 && c.b < 20; };
     EXPECT_FALSE(PixelsWhere({100, 50, 60, 20}, isOrange).empty()) << "red, green and blue keep their places";
 }
 
-TEST_F(SdlDrawingControlTest, TextTallerThanTheDisplayShowsWhatFits) {
+TEST_P(AtEachScale, TextTallerThanTheDisplayShowsWhatFits) {
     drawing.SetTextFont("Arial", 32767, 1, false, false, false);
     drawing.DrawText("Message Goes Here", 100, 1, Rgb(255, 255, 0));
+    Show();
 
     const auto isYellow = [](Colour c) { return c.r > 200 && c.g > 200 && c.b < 60; };
     EXPECT_FALSE(PixelsWhere({100, 300, 700, 1}, isYellow).empty());
@@ -387,63 +456,115 @@ TEST_F(SdlDrawingControlTest, FlipsBetweenRefreshesAreShownOnceAndAnUnchangedPic
     EXPECT_EQ(drawing.FramesPresented(), 1);
 }
 
-TEST(Presentation, ThePictureFitsTheScreenWithItsAspectKeptAndCentred) {
-    const struct {
-        int width, height;
-        SDL_Rect fitted;
-    } screens[] = {
-        {1920, 1080, {240, 0, 1440, 1080}},
-        {1280, 1024, {0, 32, 1280, 960}},
-        {800, 600, {0, 0, 800, 600}},
-        {640, 480, {0, 0, 640, 480}},
+// A background that covers the stage, and a red sprite that moves twice between two
+// presentations: the window shows it only where it ended, and the background everywhere it
+// was. At 16 bits the stage is composed apart and copied to the window only where it
+// changed, so the window shows what was presented.
+TEST_P(AtEachScale, MergedFlipsMendEveryPlaceTheSpriteLeft) {
+    auto windows = std::make_unique<FixedWindow>(GetParam().width, GetParam().height);
+    FixedWindow& window = *windows;
+    SdlDrawingControl staged(clock, std::move(windows));
+    ASSERT_TRUE(staged.InitDisplay(800, 600, 16, ""));
+    {
+        SDL_Surface* water = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 0, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(water, nullptr, SDL_MapRGB(water->format, 255, 255, 255));
+        ASSERT_EQ(SDL_SaveBMP(water, File("water.bmp").c_str()), 0);
+        SDL_FreeSurface(water);
+    }
+    WriteBitmap(File("red.bmp"), SDL_PIXELFORMAT_RGB24, {{255, 0, 0, 255}}, 10);
+    const auto place = [&](const std::string& name, int keyMode) {
+        const Sprite sprite = staged.CreateSprite();
+        staged.LoadSpriteFrame(sprite, 1, File(name), keyMode);
+        return sprite;
     };
-    for (const auto& screen : screens) {
-        const SDL_Rect fitted = FitInside(800, 600, screen.width, screen.height);
-        EXPECT_TRUE(SDL_RectEquals(&fitted, &screen.fitted)) << screen.width << "x" << screen.height;
+    const Sprite water = place("water.bmp", KeyModeOpaque), fish = place("red.bmp", KeyModeTransparent);
+    const auto frameAt = [&](int x) {
+        staged.SetSpriteX(fish, x);
+        staged.DrawSprite(water);
+        staged.DrawSprite(fish);
+        staged.FlipDisplay();
+    };
+    // 16 bits keep 5 or 6 bits a channel.
+    const auto shown = [&](int x) {
+        const Colour seen = PixelOf(*SDL_GetWindowSurface(window.window), Device(x + 5), Device(5));
+        return seen.g > 200 ? kWhite : seen.g < 10 && seen.b < 10 && seen.r > 240 ? kRed : seen;
+    };
+
+    frameAt(100);
+    EXPECT_TRUE(staged.PresentFlipped());
+    EXPECT_EQ(shown(100), kRed);
+    frameAt(200);
+    frameAt(300);
+    EXPECT_TRUE(staged.PresentFlipped());
+    EXPECT_EQ(staged.FramesPresented(), 2);
+    EXPECT_EQ(shown(100), kWhite);
+    EXPECT_EQ(shown(200), kWhite);
+    EXPECT_EQ(shown(300), kRed);
+    EXPECT_FALSE(staged.PresentFlipped()) << "no flip, no presentation";
+}
+
+// The pictures of the 1x set are red, 10 x 10; the 2x set's green, 20 x 20; the 3x set's
+// blue, 30 x 30. A stage reads the smallest set at least as fine as its scale, else the finest
+// there is, and scales it to exactly its scale; a damaged file of a finer set is passed over
+// without a word.
+TEST(PictureSets, EachScaleReadsTheSmallestSetAtLeastAsFineAndScalesItExactly) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const struct {
+        int windowWidth, windowHeight;
+        std::vector<int> sets;  // 0 for a damaged 2x file
+        Colour colour;
+        int side;
+    } cases[] = {
+        {1440, 1080, {1, 2, 3}, {0, 255, 0}, 18},  {1440, 1080, {1, 3}, kBlue, 18},
+        {1440, 1080, {1}, kRed, 18},               {1440, 1080, {1, 0, 3}, kBlue, 18},
+        {1440, 1080, {1, 0}, kRed, 18},            {2000, 1500, {1, 2, 3}, kBlue, 25},
+        {2000, 1500, {1, 2}, {0, 255, 0}, 25},     {800, 600, {1, 2, 3}, kRed, 10},
+        {400, 300, {1, 2}, kRed, 5},
+    };
+    const SDL_Color setColours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) + ", sets " +
+                     ::testing::PrintToString(c.sets));
+        TemporaryFolder folder;
+        for (int set : c.sets) {
+            const fs::path sub = set == 1 ? folder.path() : folder.path() / (std::to_string(std::max(set, 2)) + "x");
+            fs::create_directories(sub);
+            if (set == 0) {
+                std::ofstream(sub / "fish.bmp") << "BM damaged";
+                continue;
+            }
+            WriteBitmap(sub / "fish.bmp", SDL_PIXELFORMAT_RGB24, {setColours[set - 1]}, 10 * set);
+        }
+        ManualClock clock;
+        SdlDrawingControl drawing(clock, std::make_unique<FixedWindow>(c.windowWidth, c.windowHeight));
+        ASSERT_TRUE(drawing.InitDisplay(800, 600, 32, ""));
+        const Sprite fish = drawing.CreateSprite();
+        ::testing::internal::CaptureStderr();
+        drawing.LoadSpriteFrame(fish, 1, (folder.path() / "fish.bmp").string(), KeyModeOpaque);
+        const SDL_Surface* picture = drawing.FramePicture(fish, 1);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->w, c.side);
+        EXPECT_EQ(picture->h, c.side);
+        EXPECT_EQ(PixelOf(*picture, c.side / 2, c.side / 2), c.colour);
     }
 }
 
-TEST(Presentation, SmoothScalingBlendsNeighboursChannelByChannelInsideItsRectangle) {
-    // Two columns, red then blue, over two rows of the same, scaled to 8 x 4 at (2, 1) of a
-    // grey 12 x 6 surface.
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 0, SDL_PIXELFORMAT_RGB888);
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 12, 6, 0, SDL_PIXELFORMAT_RGB888);
-    const auto pixel = [](SDL_Surface* surface, int x, int y) -> Uint32& {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+TEST(Presentation, TheStageFitsTheWindowWithItsAspectKeptAndCentred) {
+    const struct {
+        int width, height;
+        double scale;
+        SDL_Rect area;
+    } windows[] = {
+        {1920, 1080, 1.8, {240, 0, 1440, 1080}}, {3840, 2160, 3.6, {480, 0, 2880, 2160}},
+        {1280, 1024, 1.6, {0, 32, 1280, 960}},   {800, 600, 1.0, {0, 0, 800, 600}},
+        {640, 400, 2.0 / 3, {53, 0, 533, 400}},
     };
-    for (int y = 0; y < 2; ++y) {
-        pixel(source, 0, y) = 0xFF0000;
-        pixel(source, 1, y) = 0x0000FF;
+    for (const auto& window : windows) {
+        const StagePlace place = StageIn(window.width, window.height);
+        EXPECT_DOUBLE_EQ(place.scale, window.scale) << window.width << "x" << window.height;
+        EXPECT_TRUE(SDL_RectEquals(&place.area, &window.area)) << window.width << "x" << window.height;
     }
-    SDL_FillRect(target, nullptr, 0x808080);
-
-    SmoothScaler scaler;
-    scaler.Scale(*source, *target, {2, 1, 8, 4});
-
-    for (int y = 0; y < 6; ++y) {
-        int lastRed = 256, lastBlue = -1;
-        for (int x = 0; x < 12; ++x) {
-            const Uint32 value = pixel(target, x, y);
-            if (x < 2 || x >= 10 || y < 1 || y >= 5) {
-                EXPECT_EQ(value, 0x808080u) << "outside at " << x << ", " << y;
-                continue;
-            }
-            const int red = static_cast<int>((value >> 16) & 0xFF), green = static_cast<int>((value >> 8) & 0xFF),
-                      blue = static_cast<int>(value & 0xFF);
-            EXPECT_EQ(green, 0) << x << ", " << y;
-            EXPECT_NEAR(red + blue, 255, 2) << "weights add up at " << x << ", " << y;
-            EXPECT_LE(red, lastRed);
-            EXPECT_GE(blue, lastBlue);
-            lastRed = red;
-            lastBlue = blue;
-        }
-        if (y >= 1 && y < 5) {
-            EXPECT_EQ(pixel(target, 2, y), 0xFF0000u) << "the edges keep the edge colours";
-            EXPECT_EQ(pixel(target, 9, y), 0x0000FFu);
-        }
-    }
-    SDL_FreeSurface(source);
-    SDL_FreeSurface(target);
 }
 
 }  // namespace

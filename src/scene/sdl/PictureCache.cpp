@@ -1,53 +1,132 @@
 #include "scene/sdl/PictureCache.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/StandardError.h"
 #include "scene/DrawingControl.h"
 #include "scene/sdl/BitmapCheck.h"
+#include "scene/sdl/PictureScale.h"
 
 namespace glimmer {
 
 namespace {
+
 constexpr SDL_Color kKeyColour{255, 0, 255, 255};  // magenta: transparent in a bitmap without alpha
 // The scene's largest picture is the 800 x 600 background; a header that claims far more is damaged.
 constexpr int kLargestSide = 8192;
+// How many times finer than the scene's own pictures each set is drawn.
+constexpr int kSets[] = {1, 2, 3};
+
+// The file of a set: the scene's own file, or the one of that name in the set's sub-folder.
+std::string SetFile(const std::string& fileName, int fineness) {
+    if (fineness == 1) return fileName;
+    const std::filesystem::path path(fileName);
+    return (path.parent_path() / (std::to_string(fineness) + "x") / path.filename()).string();
 }
 
-SDL_Surface* PictureCache::Picture(const std::string& fileName, int keyMode) {
+}  // namespace
+
+void PictureCache::SetTargetFormat(Uint32 pixelFormat) {
+    if (pixelFormat != pixelFormat_) scaled_.clear();
+    pixelFormat_ = pixelFormat;
+}
+
+PictureId PictureCache::Load(const std::string& fileName, int keyMode) {
     const auto key = std::make_pair(fileName, keyMode);
-    auto found = pictures_.find(key);
-    if (found == pictures_.end()) found = pictures_.emplace(key, Decode(fileName, keyMode)).first;
-    return found->second.get();
-}
-
-PictureCache::SurfaceHandle PictureCache::Decode(const std::string& fileName, int keyMode) {
+    if (const auto found = ids_.find(key); found != ids_.end()) return found->second;
+    PictureId id = kNoPicture;
     if (const auto problem = BitmapProblem(fileName, kLargestSide)) {
         Report("cannot read the picture", fileName, *problem);
-        return nullptr;
+    } else {
+        id = static_cast<PictureId>(sources_.size());
+        sources_.push_back({fileName, keyMode});
     }
-    const SurfaceHandle loaded(SDL_LoadBMP(fileName.c_str()));
+    // A file that failed keeps its entry, so it is reported and tried only once.
+    ids_.emplace(key, id);
+    return id;
+}
+
+bool PictureCache::Opaque(PictureId picture) const {
+    return picture >= 0 && picture < static_cast<PictureId>(sources_.size()) &&
+           sources_[static_cast<std::size_t>(picture)].keyMode == KeyModeOpaque;
+}
+
+SDL_Surface* PictureCache::Picture(PictureId picture, double scale) {
+    if (picture < 0 || picture >= static_cast<PictureId>(sources_.size())) return nullptr;
+    std::vector<SurfaceHandle>& pictures = scaled_[scale];
+    pictures.resize(sources_.size());
+    Source& source = sources_[static_cast<std::size_t>(picture)];
+    SurfaceHandle& scaled = pictures[static_cast<std::size_t>(picture)];
+    if (!scaled && !source.unreadable) scaled = Decode(source, scale);
+    return scaled.get();
+}
+
+void PictureCache::KeepScales(const std::set<double>& scales) {
+    std::erase_if(scaled_, [&](const auto& entry) { return !scales.contains(entry.first); });
+}
+
+std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const std::string& fileName, double scale) const {
+    // The smallest set at least as fine as the scale, then the finer ones, then the coarser
+    // ones from the finest down; the scene's own file is always there to fall back on.
+    std::vector<int> order;
+    for (int fineness : kSets)
+        if (fineness >= scale) order.push_back(fineness);
+    for (auto fineness = std::rbegin(kSets); fineness != std::rend(kSets); ++fineness)
+        if (*fineness < scale) order.push_back(*fineness);
+    for (int fineness : order) {
+        const std::string file = SetFile(fileName, fineness);
+        if (fineness == 1) return {SurfaceHandle(SDL_LoadBMP(file.c_str())), 1};
+        if (BitmapProblem(file, kLargestSide * fineness)) continue;
+        if (SurfaceHandle read{SDL_LoadBMP(file.c_str())}) return {std::move(read), fineness};
+    }
+    return {nullptr, 1};
+}
+
+SurfaceHandle PictureCache::Decode(Source& source, double scale) {
+    auto [loaded, fineness] = ReadFinestNeeded(source.fileName, scale);
     if (!loaded) {
-        Report("cannot read the picture", fileName, SDL_GetError());
+        Report("cannot read the picture", source.fileName, SDL_GetError());
+        source.unreadable = true;
         return nullptr;
     }
 
-    // Alpha pictures keep their alpha in the back surface's channel layout, which SDL blends
-    // fastest; everything else takes the back surface's own format.
-    const bool withAlpha = keyMode != KeyModeOpaque && loaded->format->Amask != 0;
-    const Uint32 format = withAlpha ? Uint32{SDL_PIXELFORMAT_ARGB8888} : pixelFormat_;
-    SurfaceHandle picture(SDL_ConvertSurfaceFormat(loaded.get(), format, 0));
+    const int width = std::max(1, static_cast<int>(std::lround(loaded->w * scale / fineness)));
+    const int height = std::max(1, static_cast<int>(std::lround(loaded->h * scale / fineness)));
+    const bool resized = width != loaded->w || height != loaded->h;
+    const bool opaque = source.keyMode == KeyModeOpaque;
+    const bool keyed = !opaque && loaded->format->Amask == 0;
+    // A keyed picture that is scaled is keyed first, its key colour becoming transparent, so
+    // that no magenta bleeds into its edges; it is then blended like a picture with alpha.
+    const bool blended = !opaque && (!keyed || resized);
+    if (keyed && resized)
+        SDL_SetColorKey(loaded.get(), SDL_TRUE,
+                        SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
+    if (resized) {
+        const SurfaceHandle straight(
+            SDL_ConvertSurfaceFormat(loaded.get(), blended ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
+        loaded = straight ? ScaledPicture(*straight, width, height) : nullptr;
+    }
+
+    // Blended pictures keep their alpha in the stage's channel layout, which SDL blends
+    // fastest; everything else takes the stage's own format.
+    const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : pixelFormat_;
+    SurfaceHandle picture = loaded && loaded->format->format == format
+                                ? std::move(loaded)
+                                : SurfaceHandle(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), format, 0) : nullptr);
     if (!picture) {
-        Report("cannot convert the picture", fileName, SDL_GetError());
+        Report("cannot convert the picture", source.fileName, SDL_GetError());
+        source.unreadable = true;
         return nullptr;
     }
 
-    if (keyMode == KeyModeOpaque) {
+    if (opaque) {
         SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
         return picture;
     }
-    if (withAlpha) {
+    if (blended) {
         SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
     } else {
         SDL_SetColorKey(picture.get(), SDL_TRUE,

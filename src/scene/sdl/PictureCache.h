@@ -3,44 +3,67 @@
 #include <SDL.h>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "scene/sdl/SurfaceHandle.h"
 
 namespace glimmer {
 
-// The decoded pictures of the scene: one per file and way of drawing it, however many
-// sprites show it (the 400 bubbles share three), converted once for fast blits into the
-// back surface.
+// Names one picture of the scene: a file and the way it is drawn.
+using PictureId = int;
+constexpr PictureId kNoPicture = -1;
+
+// The pictures of the scene: one per file and way of drawing it, however many sprites show it
+// (the 400 bubbles share three), held once for each scale a screen shows the stage at and
+// converted for fast blits onto the stage.
+//
+// Beside each file of the installation folder the sub-folders 2x/ and 3x/ may hold the same
+// picture drawn two and three times as large. For a scale the smallest set at least that
+// fine is read (the largest there is when none is), and scaled once to exactly that scale.
 class PictureCache {
 public:
-    // pixelFormat: the SDL pixel format of the surface the pictures are drawn into.
+    // pixelFormat: the SDL pixel format of the stage the pictures are drawn onto.
     explicit PictureCache(Uint32 pixelFormat) : pixelFormat_(pixelFormat) {}
 
-    void SetTargetFormat(Uint32 pixelFormat) { pixelFormat_ = pixelFormat; }
+    // Pictures made for another format are made again.
+    void SetTargetFormat(Uint32 pixelFormat);
     // Files that do not exist go unnamed: their folder is missing, which has been said.
     void SetFolderMissing();
 
     // The picture of a bitmap file, drawn the `keyMode` way: KeyModeTransparent with the
     // bitmap's alpha channel, or keyed on magenta when it has none; KeyModeOpaque covering
-    // everything. nullptr when the file is missing, unreadable or claims an absurd size;
+    // everything. kNoPicture when the file is missing, not a bitmap or claims an absurd size;
     // standard error names the first file that fails for each distinct reason.
-    SDL_Surface* Picture(const std::string& fileName, int keyMode);
+    PictureId Load(const std::string& fileName, int keyMode);
+    // Whether the picture covers everything under it.
+    bool Opaque(PictureId picture) const;
+    // The picture at `scale` device pixels a logical pixel, read on first use; nullptr when it
+    // cannot be read.
+    SDL_Surface* Picture(PictureId picture, double scale);
+    // Lets go of the pictures made for any other scales.
+    void KeepScales(const std::set<double>& scales);
 
 private:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    struct Source {
+        std::string fileName;  // as the scene names it: the picture at scale 1
+        int keyMode;
+        bool unreadable = false;
     };
-    using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-    SurfaceHandle Decode(const std::string& fileName, int keyMode);
+    SurfaceHandle Decode(Source& source, double scale);
+    // The file of the set chosen for the scale, read, and how many times finer than scale 1 it is.
+    std::pair<SurfaceHandle, int> ReadFinestNeeded(const std::string& fileName, double scale) const;
     // Many files missing for one reason (an empty installation folder) make one line.
     void Report(const std::string& what, const std::string& fileName, const std::string& reason);
 
     Uint32 pixelFormat_;
-    // A file that failed keeps its empty entry, so it is reported and tried only once.
-    std::map<std::pair<std::string, int>, SurfaceHandle> pictures_;
+    std::map<std::pair<std::string, int>, PictureId> ids_;
+    std::vector<Source> sources_;  // picture n is element n
+    // For each scale, the pictures read so far by their id.
+    std::map<double, std::vector<SurfaceHandle>> scaled_;
     std::set<std::string> reportedReasons_;
 };
 

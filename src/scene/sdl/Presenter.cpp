@@ -1,95 +1,118 @@
 #include "scene/sdl/Presenter.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string_view>
 
-#include "scene/sdl/SmoothScale.h"
+#include "scene/sdl/SurfaceHandle.h"
 
 namespace glimmer {
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// The window's own framebuffer (shared memory on X11); the picture is scaled into it on the CPU.
+// The window's own framebuffer (shared memory on X11). Where it has the stage's pixel format the
+// stage is composed right in it; otherwise in a canvas of its own, copied over as it changes.
 class FramebufferPresenter final : public Presenter {
 public:
-    explicit FramebufferPresenter(SDL_Window& window) : window_(window) {}
+    FramebufferPresenter(SDL_Window& window, Uint32 pixelFormat) : window_(window), pixelFormat_(pixelFormat) {}
 
-    bool Present(SDL_Surface& picture) override {
+    Canvas Prepare() override {
         SDL_Surface* screen = SDL_GetWindowSurface(&window_);
-        if (!screen) return false;
-        if (screen != screen_) {
+        if (!screen) return {};
+        const bool fresh = screen != screen_ || screen->w != width_ || screen->h != height_;
+        if (fresh) {
             // A new framebuffer (first frame, or the window changed size): its bars start black.
             SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
             screen_ = screen;
+            width_ = screen->w;
+            height_ = screen->h;
+            place_ = StageIn(screen->w, screen->h);
+            const SDL_Rect& area = place_.area;
+            inPlace_ = screen->format->format == pixelFormat_;
+            canvas_.reset(inPlace_ ? SDL_CreateRGBSurfaceWithFormatFrom(
+                                         static_cast<Uint8*>(screen->pixels) + area.y * screen->pitch +
+                                             area.x * screen->format->BytesPerPixel,
+                                         area.w, area.h, SDL_BITSPERPIXEL(pixelFormat_), screen->pitch, pixelFormat_)
+                                   : SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, pixelFormat_));
+            windowShown_ = false;
         }
-        const SDL_Rect into = FitInside(picture.w, picture.h, screen->w, screen->h);
-        SDL_Surface* source = InScreenFormat(picture, *screen);
-        if (!source) return false;
-        if (into.w == source->w && into.h == source->h) {
-            SDL_Rect at = into;
-            SDL_BlitSurface(source, nullptr, screen, &at);
-        } else if (screen->format->BytesPerPixel == 4) {
-            SDL_LockSurface(screen);
-            scaler_.Scale(*source, *screen, into);
-            SDL_UnlockSurface(screen);
-        } else {
-            SDL_Rect at = into;
-            SDL_BlitScaled(source, nullptr, screen, &at);
+        return {canvas_.get(), place_, fresh};
+    }
+
+    bool Present(const std::vector<SDL_Rect>& changed) override {
+        if (!canvas_) return false;
+        std::vector<SDL_Rect> onWindow;
+        onWindow.reserve(changed.size());
+        for (SDL_Rect rect : changed) {
+            SDL_Rect at{rect.x + place_.area.x, rect.y + place_.area.y, rect.w, rect.h};
+            if (!inPlace_) SDL_BlitSurface(canvas_.get(), &rect, screen_, &at);
+            onWindow.push_back(at);
         }
-        return SDL_UpdateWindowSurface(&window_) == 0;
+        // The bars of a new framebuffer are shown once with the first picture.
+        if (!windowShown_) return windowShown_ = SDL_UpdateWindowSurface(&window_) == 0;
+        return SDL_UpdateWindowSurfaceRects(&window_, onWindow.data(), static_cast<int>(onWindow.size())) == 0;
     }
 
 private:
-    // The picture itself when it already has the screen's layout, else a copy converted into it.
-    SDL_Surface* InScreenFormat(SDL_Surface& picture, const SDL_Surface& screen) {
-        if (picture.format->format == screen.format->format) return &picture;
-        if (!staging_ || staging_->w != picture.w || staging_->h != picture.h ||
-            staging_->format->format != screen.format->format)
-            staging_.reset(SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 0, screen.format->format));
-        if (!staging_ || SDL_BlitSurface(&picture, nullptr, staging_.get(), nullptr) != 0) return nullptr;
-        return staging_.get();
-    }
-
     SDL_Window& window_;
+    Uint32 pixelFormat_;
     SDL_Surface* screen_ = nullptr;
-    SurfaceHandle staging_;
-    SmoothScaler scaler_;
+    int width_ = 0, height_ = 0;
+    StagePlace place_;
+    bool inPlace_ = false;
+    SurfaceHandle canvas_;
+    bool windowShown_ = false;
 };
 
-// A renderer of the GPU: the picture is uploaded into a streaming texture and scaled there.
+// A renderer of the GPU: the canvas is uploaded into a texture as it changes, and the texture
+// drawn into the window.
 class TexturePresenter final : public Presenter {
 public:
-    explicit TexturePresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TexturePresenter(SDL_Renderer* renderer, Uint32 pixelFormat) : renderer_(renderer), pixelFormat_(pixelFormat) {}
     ~TexturePresenter() override {
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_DestroyRenderer(renderer_);
     }
 
-    bool Present(SDL_Surface& picture) override {
-        if (!texture_) {
-            texture_ = SDL_CreateTexture(renderer_, picture.format->format, SDL_TEXTUREACCESS_STREAMING, picture.w,
-                                         picture.h);
-            if (!texture_) return false;
-            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-            SDL_RenderSetLogicalSize(renderer_, picture.w, picture.h);
+    Canvas Prepare() override {
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+        const bool fresh = !texture_ || width != width_ || height != height_;
+        if (fresh) {
+            width_ = width;
+            height_ = height;
+            place_ = StageIn(width, height);
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_STREAMING, place_.area.w,
+                                         place_.area.h);
+            canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, place_.area.w, place_.area.h, 0, pixelFormat_));
+            if (!texture_ || !canvas_) return {};
         }
-        SDL_UpdateTexture(texture_, nullptr, picture.pixels, picture.pitch);
+        return {canvas_.get(), place_, fresh};
+    }
+
+    bool Present(const std::vector<SDL_Rect>& changed) override {
+        for (const SDL_Rect& rect : changed)
+            SDL_UpdateTexture(texture_, &rect,
+                              static_cast<const Uint8*>(canvas_->pixels) + rect.y * canvas_->pitch +
+                                  rect.x * canvas_->format->BytesPerPixel,
+                              canvas_->pitch);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &place_.area);
         SDL_RenderPresent(renderer_);
         return true;
     }
 
 private:
     SDL_Renderer* renderer_;
+    Uint32 pixelFormat_;
     SDL_Texture* texture_ = nullptr;
+    SurfaceHandle canvas_;
+    int width_ = 0, height_ = 0;
+    StagePlace place_;
 };
 
 // A machine without a GPU device has only software OpenGL; asking for it would cost start-up time.
@@ -115,28 +138,26 @@ bool RendersInSoftware() {
 
 }  // namespace
 
-SDL_Rect FitInside(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight) {
-    // Width-bound unless that would make the picture taller than the window.
-    int width = windowWidth;
-    int height = static_cast<int>(static_cast<long long>(windowWidth) * pictureHeight / pictureWidth);
-    if (height > windowHeight) {
-        height = windowHeight;
-        width = static_cast<int>(static_cast<long long>(windowHeight) * pictureWidth / pictureHeight);
-    }
-    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+StagePlace StageIn(int windowWidth, int windowHeight) {
+    constexpr int kStageWidth = 800, kStageHeight = 600;
+    const double scale = std::min(static_cast<double>(windowWidth) / kStageWidth,
+                                  static_cast<double>(windowHeight) / kStageHeight);
+    const int width = std::max(1, static_cast<int>(std::lround(kStageWidth * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(kStageHeight * scale)));
+    return {scale, {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height}};
 }
 
-std::unique_ptr<Presenter> OpenPresenter(SDL_Window& window) {
+std::unique_ptr<Presenter> OpenPresenter(SDL_Window& window, Uint32 pixelFormat) {
     if (GpuDeviceExists()) {
         if (SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)) {
-            if (!RendersInSoftware()) return std::make_unique<TexturePresenter>(renderer);
+            if (!RendersInSoftware()) return std::make_unique<TexturePresenter>(renderer, pixelFormat);
             SDL_DestroyRenderer(renderer);
         }
     }
     // SDL would otherwise back the framebuffer with an OpenGL texture of its own.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(&window)) return nullptr;
-    return std::make_unique<FramebufferPresenter>(window);
+    return std::make_unique<FramebufferPresenter>(window, pixelFormat);
 }
 
 }  // namespace glimmer

@@ -3,24 +3,39 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 namespace glimmer {
 
-// Shows the composed picture on the whole window, scaled smoothly with its aspect kept,
-// with black bars where the shapes differ.
+// Where the 800 x 600 stage lies in a window: scaled by s = min(width / 800, height / 600),
+// centred, with black bars where the shapes differ.
+struct StagePlace {
+    double scale = 1;
+    SDL_Rect area{};  // in the window's pixels
+    bool operator==(const StagePlace&) const = default;
+};
+StagePlace StageIn(int windowWidth, int windowHeight);
+
+// Shows a stage in its window: the stage is composed in a canvas of its own size in device
+// pixels, and the rectangles that changed are shown.
 class Presenter {
 public:
+    struct Canvas {
+        SDL_Surface* surface = nullptr;  // nullptr when the window cannot take a picture now
+        StagePlace place;
+        bool fresh = false;  // new (the first, or the window changed size): it holds nothing yet
+    };
+
     virtual ~Presenter() = default;
-    // false when the window could not take the picture.
-    virtual bool Present(SDL_Surface& picture) = 0;
+    virtual Canvas Prepare() = 0;
+    // Shows these rectangles of the canvas (in its own pixels). false when the window could
+    // not take them.
+    virtual bool Present(const std::vector<SDL_Rect>& changed) = 0;
 };
 
 // Through the GPU when the machine has a real one; otherwise through SDL's window
-// framebuffer, scaled on the CPU (a software OpenGL would cost far more). nullptr when the
-// window can take neither.
-std::unique_ptr<Presenter> OpenPresenter(SDL_Window& window);
-
-// The largest rectangle of the picture's shape that fits the window, centred.
-SDL_Rect FitInside(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);
+// framebuffer, composed in place where it has the stage's pixel format (a software OpenGL
+// would cost far more). nullptr when the window can take neither.
+std::unique_ptr<Presenter> OpenPresenter(SDL_Window& window, Uint32 pixelFormat);
 
 }  // namespace glimmer

@@ -1,12 +1,21 @@
 #include "scene/sdl/SdlDrawingControl.h"
 
+#include <cmath>
+#include <set>
+
 #include "platform/linux/VideoStart.h"
 
 namespace glimmer {
 
 namespace {
+
 constexpr int kAssumedRefreshRate = 60;  // when the display does not say
-}
+
+// A logical coordinate on a stage of that scale; every draw is placed the same way, so that
+// pictures side by side stay side by side and motion stays even.
+int DevicePixels(std::int32_t logical, double scale) { return static_cast<int>(std::floor(logical * scale + 0.5)); }
+
+}  // namespace
 
 SdlDrawingControl::SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneWindows> windows)
     : clock_(clock), windows_(std::move(windows)), pictures_(SDL_PIXELFORMAT_RGB888) {}
@@ -19,15 +28,15 @@ SdlDrawingControl::~SdlDrawingControl() {
 
 void SdlDrawingControl::CloseDisplay() {
     screens_.clear();
-    SDL_FreeSurface(back_);
-    back_ = nullptr;
+    displayOpen_ = false;
 }
 
 bool SdlDrawingControl::OpenScreens() {
     screens_.clear();
     for (SDL_Window* window : windows_->Open())
-        if (std::unique_ptr<Presenter> presenter = OpenPresenter(*window))
-            screens_.push_back({window, std::move(presenter)});
+        if (std::unique_ptr<Presenter> presenter = OpenPresenter(*window, pixelFormat_))
+            screens_.push_back({window, std::make_unique<Stage>(std::move(presenter))});
+    for (Screen& screen : screens_) screen.stage->Prepare();
     return !screens_.empty();
 }
 
@@ -40,15 +49,13 @@ bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, con
     }
 
     // 16 bits are composed as 16 bits; every deeper display gets 8 bits a channel.
-    const Uint32 format = bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
-    if (OpenScreens()) back_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format);
-    if (!back_) {
+    pixelFormat_ = bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+    pictures_.SetTargetFormat(pixelFormat_);
+    displayOpen_ = OpenScreens();
+    if (!displayOpen_) {
         displayFailure_ = SDL_GetError();
-        CloseDisplay();
         return false;
     }
-    SDL_FillRect(back_, nullptr, SDL_MapRGB(back_->format, 0, 0, 0));
-    pictures_.SetTargetFormat(format);
 
     SDL_DisplayMode mode{};
     const bool rateKnown = SDL_GetWindowDisplayMode(screens_.front().window, &mode) == 0 && mode.refresh_rate > 0;
@@ -58,10 +65,6 @@ bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, con
 
 SdlDrawingControl::SpriteState* SdlDrawingControl::Find(Sprite sprite) {
     return sprite >= 1 && sprite <= static_cast<Sprite>(sprites_.size()) ? &sprites_[sprite - 1] : nullptr;
-}
-
-const SdlDrawingControl::SpriteState* SdlDrawingControl::Find(Sprite sprite) const {
-    return const_cast<SdlDrawingControl*>(this)->Find(sprite);
 }
 
 Sprite SdlDrawingControl::CreateSprite() {
@@ -74,14 +77,25 @@ void SdlDrawingControl::LoadSpriteFrame(Sprite sprite, int frame, const std::str
     SpriteState* state = Find(sprite);
     if (!state || frame < 1) return;
     const auto index = static_cast<std::size_t>(frame - 1);
-    if (state->frames.size() <= index) state->frames.resize(index + 1, nullptr);
-    state->frames[index] = pictures_.Picture(fileName, keyMode);
+    if (state->frames.size() <= index) state->frames.resize(index + 1, kNoPicture);
+    state->frames[index] = pictures_.Load(fileName, keyMode);
 }
 
-const SDL_Surface* SdlDrawingControl::FramePicture(Sprite sprite, int frame) const {
+PictureId SdlDrawingControl::CurrentPicture(const SpriteState& state) const {
+    if (state.frame < 1 || state.frame > static_cast<int>(state.frames.size())) return kNoPicture;
+    return state.frames[static_cast<std::size_t>(state.frame - 1)];
+}
+
+double SdlDrawingControl::FirstScale() const { return screens_.empty() ? 1.0 : screens_.front().stage->Place().scale; }
+
+const SDL_Surface* SdlDrawingControl::FramePicture(Sprite sprite, int frame) {
     const SpriteState* state = Find(sprite);
     if (!state || frame < 1 || frame > static_cast<int>(state->frames.size())) return nullptr;
-    return state->frames[static_cast<std::size_t>(frame - 1)];
+    return pictures_.Picture(state->frames[static_cast<std::size_t>(frame - 1)], FirstScale());
+}
+
+const SDL_Surface* SdlDrawingControl::StagePicture() const {
+    return screens_.empty() ? nullptr : screens_.front().stage->Canvas();
 }
 
 void SdlDrawingControl::SetSpriteFrame(Sprite sprite, int frame) {
@@ -92,12 +106,18 @@ void SdlDrawingControl::SetFrameDelay(Sprite sprite, int delay) {
     if (SpriteState* state = Find(sprite)) state->delay = delay;
 }
 
+void SdlDrawingControl::MoveTo(SpriteState& state, std::int32_t x, std::int32_t y) {
+    if (state.drawn && (x != state.x || y != state.y)) state.movedSinceDrawn = true;
+    state.x = x;
+    state.y = y;
+}
+
 void SdlDrawingControl::SetSpriteX(Sprite sprite, std::int32_t x) {
-    if (SpriteState* state = Find(sprite)) state->x = x;
+    if (SpriteState* state = Find(sprite)) MoveTo(*state, x, state->y);
 }
 
 void SdlDrawingControl::SetSpriteY(Sprite sprite, std::int32_t y) {
-    if (SpriteState* state = Find(sprite)) state->y = y;
+    if (SpriteState* state = Find(sprite)) MoveTo(*state, state->x, y);
 }
 
 std::int32_t SdlDrawingControl::GetSpriteX(Sprite sprite) {
@@ -111,11 +131,11 @@ std::int32_t SdlDrawingControl::GetSpriteY(Sprite sprite) {
 }
 
 void SdlDrawingControl::MoveSpriteX(Sprite sprite, std::int32_t dx) {
-    if (SpriteState* state = Find(sprite)) state->x += dx;
+    if (SpriteState* state = Find(sprite)) MoveTo(*state, state->x + dx, state->y);
 }
 
 void SdlDrawingControl::MoveSpriteY(Sprite sprite, std::int32_t dy) {
-    if (SpriteState* state = Find(sprite)) state->y -= dy;
+    if (SpriteState* state = Find(sprite)) MoveTo(*state, state->x, state->y - dy);
 }
 
 bool SdlDrawingControl::FrameDue(Sprite sprite) {
@@ -130,41 +150,79 @@ void SdlDrawingControl::NextFrame(Sprite sprite) {
     state->lastStep = clock_.Now();
 }
 
+bool SdlDrawingControl::CoversEveryStage(PictureId picture, std::int32_t x, std::int32_t y) {
+    for (const Screen& screen : screens_) {
+        const StagePlace& place = screen.stage->Place();
+        Drawn drawn;
+        drawn.picture = picture;
+        drawn.x = x;
+        drawn.y = y;
+        const Placed placed = PlaceOn(place, drawn);
+        const SDL_Rect stage{0, 0, place.area.w, place.area.h};
+        SDL_Rect covered{};
+        if (!placed.picture || !SDL_IntersectRect(&placed.at, &stage, &covered) || !SDL_RectEquals(&covered, &stage))
+            return false;
+    }
+    return !screens_.empty();
+}
+
 void SdlDrawingControl::DrawSprite(Sprite sprite) {
-    const SpriteState* state = Find(sprite);
-    if (!state || !back_) return;
-    SDL_Surface* picture = FramePicture(sprite, state->frame) ? state->frames[state->frame - 1] : nullptr;
-    if (!picture) return;
-    SDL_Rect at{state->x, state->y, 0, 0};
-    SDL_BlitSurface(picture, nullptr, back_, &at);
-    drawnSinceShown_ = true;
+    SpriteState* state = Find(sprite);
+    if (!state || !displayOpen_) return;
+    const PictureId picture = CurrentPicture(*state);
+    if (picture == kNoPicture) return;
+    Drawn drawn;
+    drawn.sprite = sprite;
+    drawn.picture = picture;
+    drawn.x = state->x;
+    drawn.y = state->y;
+    drawn.opaque = pictures_.Opaque(picture);
+    drawn.coversStage = drawn.opaque && CoversEveryStage(picture, state->x, state->y);
+    drawn.still = state->frames.size() == 1 && !state->movedSinceDrawn;
+    state->drawn = true;
+    draws_.Add(drawn);
 }
 
 void SdlDrawingControl::SetTextFont(const std::string& fontName, int size, int weight, bool italic, bool underline,
                                     bool strikeout) {
-    texts_.SetFont(fontName, size, weight, italic, underline, strikeout);
+    font_ = texts_.FontFor(fontName, size, weight, italic, underline, strikeout);
 }
 
 void SdlDrawingControl::DrawText(const std::string& text, std::int32_t x, std::int32_t y, std::uint32_t color) {
-    if (!back_) return;
-    SDL_Surface* rendered = texts_.Rendered(text, color, back_->w - x);
-    if (!rendered) return;
-    SDL_Rect at{x, y, 0, 0};
-    SDL_BlitSurface(rendered, nullptr, back_, &at);
-    drawnSinceShown_ = true;
+    constexpr std::int32_t kStageWidth = 800;
+    if (!displayOpen_ || !font_ || text.empty() || x >= kStageWidth) return;
+    Drawn drawn;
+    drawn.font = *font_;
+    drawn.text = text;
+    drawn.colour = color;
+    drawn.x = x;
+    drawn.y = y;
+    draws_.Add(drawn);
 }
 
 void SdlDrawingControl::FlipDisplay() {
-    if (drawnSinceShown_) flipped_ = true;
+    if (draws_.Flip()) flipped_ = true;
 }
 
-void SdlDrawingControl::ShowAgain() { flipped_ = drawnSinceShown_ = back_ != nullptr; }
+Placed SdlDrawingControl::PlaceOn(const StagePlace& place, const Drawn& drawn) {
+    const int x = DevicePixels(drawn.x, place.scale), y = DevicePixels(drawn.y, place.scale);
+    SDL_Surface* picture =
+        drawn.picture != kNoPicture
+            ? pictures_.Picture(drawn.picture, place.scale)
+            : texts_.Rendered(drawn.font, place.scale, drawn.text, drawn.colour, place.area.w - x);
+    return {picture, {x, y, picture ? picture->w : 0, picture ? picture->h : 0}};
+}
+
+void SdlDrawingControl::ShowAgain() {
+    for (Screen& screen : screens_) screen.stage->ShowAgain();
+    if (displayOpen_) flipped_ = true;
+}
 
 bool SdlDrawingControl::FollowWindows() {
     switch (windows_->Check()) {
         case SceneWindows::Change::Same: return true;
         case SceneWindows::Change::Resized:
-            // The scene goes on; only the windows' pictures are made again at their new size.
+            // The scene goes on; only the windows are made again at their new size.
             if (!OpenScreens()) return false;
             ShowAgain();
             return true;
@@ -175,9 +233,23 @@ bool SdlDrawingControl::FollowWindows() {
 
 bool SdlDrawingControl::PresentFlipped() {
     if (!flipped_ || screens_.empty()) return false;
-    for (Screen& screen : screens_) screen.presenter->Present(*back_);
+    flipped_ = false;
+    texts_.Trim();
+    const Change change = draws_.Present();
+    const std::vector<Drawn>& shown = draws_.Shown();
+    std::set<double> scales;
+    std::vector<Placed> placed(shown.size());
+    for (Screen& screen : screens_) {
+        Stage& stage = *screen.stage;
+        if (redrawEverything_) stage.ShowAgain();
+        if (!stage.Prepare()) continue;
+        scales.insert(stage.Place().scale);
+        for (std::size_t k = 0; k < shown.size(); ++k) placed[k] = PlaceOn(stage.Place(), shown[k]);
+        stage.Show(change, shown, placed);
+    }
+    // A window that changed size left pictures of a scale no window shows any more.
+    if (!scales.empty()) pictures_.KeepScales(scales);
     ++framesPresented_;
-    flipped_ = drawnSinceShown_ = false;
     return true;
 }
 

@@ -3,21 +3,25 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "scene/DrawingControl.h"
+#include "scene/sdl/DrawRecord.h"
 #include "scene/sdl/PictureCache.h"
-#include "scene/sdl/Presenter.h"
 #include "scene/sdl/SceneWindows.h"
+#include "scene/sdl/Stage.h"
 #include "scene/sdl/TextCache.h"
 
 namespace glimmer {
 
-// The drawing control on SDL2: the scene composed on the CPU into one back surface of the
-// logical size, and each flipped picture shown at most once per display refresh, scaled to
-// fit each of its windows (one over each monitor, or a host's window). Frame delays are
-// milliseconds of the clock.
+// The drawing control on SDL2. The scene draws in logical pixels of the 800 x 600 stage; each
+// of its windows (one over each monitor, or a host's window) shows the stage at its own scale,
+// composed on the CPU in the window's device pixels from pictures and texts made at that
+// scale, so that it is as sharp as the screen. Draws are recorded as the scene makes them;
+// each flipped picture is shown at most once per display refresh, and only where it differs
+// from the picture shown before. Frame delays are milliseconds of the clock.
 class SdlDrawingControl final : public DrawingControl {
 public:
     explicit SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneWindows> windows = MonitorWindows());
@@ -44,66 +48,83 @@ public:
     void DrawText(const std::string& text, std::int32_t x, std::int32_t y, std::uint32_t color) override;
     void FlipDisplay() override;
     void SetEventHandler(DrawingEvents* handler) override { handler_ = handler; }
-
     // For the run loop (SdlRunLoop): the handler SetEventHandler gave, or nullptr.
     DrawingEvents* EventHandler() const { return handler_; }
-    // The display's refresh period.
+
+    // The display's refresh period: flips are shown at most once in it.
     Clock::Duration RefreshPeriod() const { return refreshPeriod_; }
-    // An expose or size change: everything is drawn and shown again at the next presentation.
+    // An expose or a change of size: everything is drawn and shown again at the next presentation.
     void ShowAgain();
     // Adopts new window sizes (redrawing everything); false when the windows are gone.
     bool FollowWindows();
-    // Shows the flipped picture, once for all the flips since the last presentation; true
-    // when it presented.
+    // Shows the flipped picture (the flips since the last presentation merged) if a flip asked
+    // for one since; true when it presented.
     bool PresentFlipped();
+    // Every presentation composes all of each stage, not only what changed (to compare the two).
+    void SetRedrawEverything(bool everything) { redrawEverything_ = everything; }
 
     // The installation folder is missing, and the user has been told: the pictures that are
     // therefore not found are not named one by one.
     void SetPictureFolderMissing() { pictures_.SetFolderMissing(); }
 
-    bool DisplayOpen() const { return back_ != nullptr; }
+    bool DisplayOpen() const { return displayOpen_; }
     // Why the last InitDisplay failed.
     const std::string& DisplayFailure() const { return displayFailure_; }
-    // The composed picture, as the next presentation will show it.
-    const SDL_Surface* BackSurface() const { return back_; }
-    // The decoded picture a sprite's frame draws; nullptr for a frame that draws nothing.
-    const SDL_Surface* FramePicture(Sprite sprite, int frame) const;
+    // The stage of the first window as last presented, in device pixels; nullptr before that.
+    const SDL_Surface* StagePicture() const;
+    // The picture a sprite's frame draws on the first window's stage; nullptr for a frame that
+    // draws nothing.
+    const SDL_Surface* FramePicture(Sprite sprite, int frame);
     long long FramesPresented() const { return framesPresented_; }
 
 private:
     struct SpriteState {
-        std::vector<SDL_Surface*> frames;  // index 0 is frame 1; nullptr draws nothing
+        std::vector<PictureId> frames;  // index 0 is frame 1
         int frame = 1;
         int delay = 0;
         Clock::Duration lastStep{};
         std::int32_t x = 0;
         std::int32_t y = 0;
+        bool drawn = false;             // drawn at least once
+        bool movedSinceDrawn = false;  // and moved after that
     };
 
     SpriteState* Find(Sprite sprite);
-    const SpriteState* Find(Sprite sprite) const;
+    // The picture of the sprite's current frame; kNoPicture when it has none.
+    PictureId CurrentPicture(const SpriteState& state) const;
+    // Moves a sprite, noting when it leaves where it was drawn.
+    void MoveTo(SpriteState& state, std::int32_t x, std::int32_t y);
     void CloseDisplay();
     // Shows the scene in the windows afresh; false when none could be made.
     bool OpenScreens();
+    // The scale of the first window's stage, or 1 without windows.
+    double FirstScale() const;
+    // Whether a picture drawn at (x, y) covers the whole stage of every window.
+    bool CoversEveryStage(PictureId picture, std::int32_t x, std::int32_t y);
+    // Where a draw lies on a stage of that place and scale, and what it draws there.
+    Placed PlaceOn(const StagePlace& place, const Drawn& drawn);
 
     const Clock& clock_;
     bool videoStarted_ = false;
     struct Screen {
         SDL_Window* window;
-        std::unique_ptr<Presenter> presenter;
+        std::unique_ptr<Stage> stage;
     };
     std::unique_ptr<SceneWindows> windows_;
     std::vector<Screen> screens_;
-    SDL_Surface* back_ = nullptr;
+    bool displayOpen_ = false;
+    Uint32 pixelFormat_ = SDL_PIXELFORMAT_RGB888;  // of the stages
     Clock::Duration refreshPeriod_{};
     std::string displayFailure_;
     PictureCache pictures_;
     TextCache texts_;
+    std::optional<TextFont> font_;  // of the following texts
     std::vector<SpriteState> sprites_;  // sprite n is element n - 1
     DrawingEvents* handler_ = nullptr;
 
-    bool drawnSinceShown_ = false;  // the back surface changed since it was last shown
-    bool flipped_ = false;          // and a flip asked for it
+    DrawRecord draws_;
+    bool flipped_ = false;  // a flip asked for a presentation since the last one
+    bool redrawEverything_ = false;
     long long framesPresented_ = 0;
 };
 

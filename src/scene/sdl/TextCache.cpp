@@ -1,6 +1,7 @@
 #include "scene/sdl/TextCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/StandardError.h"
 #include "scene/sdl/FontLookup.h"
@@ -9,11 +10,11 @@ namespace glimmer {
 
 namespace {
 
-// A line taller than the display cannot show more of itself.
+// A line taller than the stage cannot show more of itself.
 constexpr int kLargestCellHeight = 600;
 constexpr int kBoldWeight = 600;
 // The texts of one frame are few; the clock's text changes every second, so the cache is
-// emptied whenever this many have gathered.
+// emptied between presentations once this many have gathered.
 constexpr std::size_t kMostCachedTexts = 64;
 
 // Bytes of the first `characters` UTF-8 characters of text.
@@ -39,19 +40,18 @@ TextCache::~TextCache() {
     if (ttfStarted_) TTF_Quit();
 }
 
-void TextCache::SetFont(const std::string& familyName, int cellHeight, int weight, bool italic, bool underline,
-                        bool strikeout) {
-    font_ = nullptr;
-    if (!ttfStarted_ || cellHeight < 1) return;
+std::optional<TextFont> TextCache::FontFor(const std::string& familyName, int cellHeight, int weight, bool italic,
+                                           bool underline, bool strikeout) {
+    if (!ttfStarted_ || cellHeight < 1) return std::nullopt;
     auto file = fontFiles_.find(familyName);
     if (file == fontFiles_.end()) {
         file = fontFiles_.emplace(familyName, FontFileFor(familyName)).first;
         if (file->second.empty()) SayOnStandardError("no font found for \"", familyName, "\"");
     }
-    if (file->second.empty()) return;
+    if (file->second.empty()) return std::nullopt;
     const int style = (weight >= kBoldWeight ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0) |
                       (underline ? TTF_STYLE_UNDERLINE : 0) | (strikeout ? TTF_STYLE_STRIKETHROUGH : 0);
-    font_ = OpenFont(file->second, std::min(cellHeight, kLargestCellHeight), style);
+    return TextFont{file->second, std::min(cellHeight, kLargestCellHeight), style};
 }
 
 TTF_Font* TextCache::OpenFont(const std::string& file, int cellHeight, int style) {
@@ -72,29 +72,34 @@ TTF_Font* TextCache::OpenFont(const std::string& file, int cellHeight, int style
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
-SDL_Surface* TextCache::Rendered(const std::string& text, std::uint32_t colour, int visibleWidth) {
-    if (!font_ || visibleWidth <= 0) return nullptr;
-    const TextKey key{font_, text, colour, visibleWidth};
+SDL_Surface* TextCache::Rendered(const TextFont& font, double scale, const std::string& text, std::uint32_t colour,
+                                 int visibleWidth) {
+    if (visibleWidth <= 0) return nullptr;
+    // The line is as many device pixels high as the screen gives its logical height.
+    const int cellHeight = std::max(1, static_cast<int>(std::lround(font.cellHeight * scale)));
+    TTF_Font* ttf = OpenFont(font.file, cellHeight, font.style);
+    if (!ttf) return nullptr;
+    const TextKey key{ttf, text, colour, visibleWidth};
     auto found = texts_.find(key);
-    if (found == texts_.end()) {
-        if (texts_.size() >= kMostCachedTexts) texts_.clear();
-        found = texts_.emplace(key, Render(text, colour, visibleWidth)).first;
-    }
+    if (found == texts_.end()) found = texts_.emplace(key, Render(ttf, text, colour, visibleWidth)).first;
     return found->second.get();
 }
 
-std::unique_ptr<SDL_Surface, TextCache::SurfaceDeleter> TextCache::Render(const std::string& text,
-                                                                          std::uint32_t colour,
-                                                                          int visibleWidth) const {
+void TextCache::Trim() {
+    if (texts_.size() >= kMostCachedTexts) texts_.clear();
+}
+
+SurfaceHandle TextCache::Render(TTF_Font* font, const std::string& text, std::uint32_t colour,
+                                int visibleWidth) const {
     // Only what can be seen is rendered, so that a huge font or a long message stays small.
     int extent = 0, fitting = 0;
     std::string visible = text;
-    if (TTF_MeasureUTF8(font_, text.c_str(), visibleWidth, &extent, &fitting) == 0)
+    if (TTF_MeasureUTF8(font, text.c_str(), visibleWidth, &extent, &fitting) == 0)
         visible.resize(PrefixBytes(text, fitting + 1));
     if (visible.empty()) return nullptr;
     const SDL_Color ink{static_cast<Uint8>(colour & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
                         static_cast<Uint8>((colour >> 16) & 0xFF), 255};
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> rendered(TTF_RenderUTF8_Blended(font_, visible.c_str(), ink));
+    SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, visible.c_str(), ink));
     if (rendered) SDL_SetSurfaceRLE(rendered.get(), 1);
     return rendered;
 }

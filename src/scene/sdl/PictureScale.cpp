@@ -1,0 +1,68 @@
+#include "scene/sdl/PictureScale.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+
+namespace glimmer {
+
+namespace {
+
+// Back from premultiplied colours to the straight ones SDL blends with.
+void Unpremultiply(SDL_Surface& picture) {
+    for (int y = 0; y < picture.h; ++y) {
+        auto* pixel = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) + y * picture.pitch);
+        for (int x = 0; x < picture.w; ++x, ++pixel) {
+            const std::uint32_t alpha = *pixel >> 24;
+            if (alpha == 0 || alpha == 255) continue;
+            std::uint32_t straight = alpha << 24;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const std::uint32_t channel = (*pixel >> shift) & 0xFF;
+                straight |= std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha) << shift;
+            }
+            *pixel = straight;
+        }
+    }
+}
+
+cairo_surface_t* CairoView(SDL_Surface& surface, cairo_format_t format) {
+    return cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface.pixels), format, surface.w,
+                                               surface.h, surface.pitch);
+}
+
+}  // namespace
+
+SurfaceHandle ScaledPicture(const SDL_Surface& picture, int width, int height) {
+    const bool withAlpha = picture.format->format == SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 format = withAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    const cairo_format_t cairoFormat = withAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+    const SurfaceHandle source(SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 32, format));
+    SurfaceHandle scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
+    if (!source || !scaled) return nullptr;
+    const int copied = withAlpha ? SDL_PremultiplyAlpha(picture.w, picture.h, picture.format->format, picture.pixels,
+                                                        picture.pitch, format, source->pixels, source->pitch)
+                                 : SDL_ConvertPixels(picture.w, picture.h, picture.format->format, picture.pixels,
+                                                     picture.pitch, format, source->pixels, source->pitch);
+    if (copied != 0) return nullptr;
+
+    cairo_surface_t* from = CairoView(*source, cairoFormat);
+    cairo_surface_t* into = CairoView(*scaled, cairoFormat);
+    cairo_t* cairo = cairo_create(into);
+    cairo_scale(cairo, static_cast<double>(width) / picture.w, static_cast<double>(height) / picture.h);
+    cairo_set_source_surface(cairo, from, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+    // An opaque picture's edge pixels are not mixed with the nothing around it.
+    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo);
+    const bool painted = cairo_status(cairo) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cairo);
+    cairo_surface_finish(into);
+    cairo_surface_destroy(into);
+    cairo_surface_destroy(from);
+    if (!painted) return nullptr;
+    if (withAlpha) Unpremultiply(*scaled);
+    return scaled;
+}
+
+}  // namespace glimmer

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "scene/sdl/ChangedArea.h"
+#include "scene/sdl/DrawRecord.h"
+#include "scene/sdl/Presenter.h"
+#include "scene/sdl/SurfaceHandle.h"
+
+namespace glimmer {
+
+// A draw at its place on a stage, in device pixels.
+struct Placed {
+    SDL_Surface* picture = nullptr;  // nullptr draws nothing
+    SDL_Rect at{};
+};
+
+// The scene on one screen: the canvas it is composed in, at the screen's own scale, and where
+// each draw shown lies, so that a presentation composes and shows only what changed. The
+// still bottom of the picture (the water and what lies on it) is composed once, apart.
+class Stage {
+public:
+    explicit Stage(std::unique_ptr<Presenter> presenter) : presenter_(std::move(presenter)) {}
+
+    // Readies the canvas; false when the window cannot take a picture now. After the window
+    // changed size the stage has another place and scale, and all of it is drawn again.
+    bool Prepare();
+    const StagePlace& Place() const { return canvas_.place; }
+    // All of the stage is composed and shown at the next presentation.
+    void ShowAgain() { everything_ = true; }
+    // Composes and shows what changed; `drawn` are the draws of the picture to show, `placed`
+    // the same at their places on this stage. Prepare comes first.
+    void Show(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed);
+    // The stage as last composed; nullptr before the first presentation.
+    const SDL_Surface* Canvas() const { return canvas_.surface; }
+
+private:
+    // How many of the first draws the composed still bottom stands for, composing it when it
+    // does not hold them yet; 0 when there is none.
+    std::size_t StillBottom(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed);
+    // Composes the area from the draws from `first` on, over the still bottom (or black) when
+    // fromBlack, else over what the canvas holds.
+    void Compose(const SDL_Rect& area, bool fromBlack, std::size_t first, const std::vector<Placed>& placed);
+
+    std::unique_ptr<Presenter> presenter_;
+    Presenter::Canvas canvas_;
+    bool everything_ = true;
+    std::optional<ChangedArea> changed_;
+    std::vector<SDL_Rect> shownAt_;  // where each draw of the picture shown lies
+    SurfaceHandle bottom_;
+    std::vector<Drawn> bottomDraws_;  // the draws the bottom holds
+};
+
+}  // namespace glimmer
