@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/RandomSource.h"
+#include "scene/FishTable.h"
 #include "scene/Form1.h"
 #include "scene/sdl/SdlDrawingControl.h"
 #include "settings/IniSettingsStore.h"
@@ -197,9 +198,9 @@ TEST_P(SameEitherWay, TheSceneWithEveryLayerOn) {
         scenes.push_back(std::make_unique<Scene>(*control, store, both.clock));
         Form1& form = *scenes.back()->form;
         // Every fish in the water at once.
-        for (int k = 1; k <= Form1::kFishCount; ++k) {
-            form.SceneFish[k].Waiting = false;
-            control->SetSpriteX(form.SceneFish[k].SpriteId, 60 * k - 100);
+        for (int k = 1; k <= kFishCount; ++k) {
+            form.Fish().LetIn(k);
+            control->SetSpriteX(form.Fish().SpriteOf(k), 60 * k - 100);
         }
     }
     for (int presentation = 0; presentation < 300; ++presentation) {
