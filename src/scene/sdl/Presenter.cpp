@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "scene/SceneGeometry.h"
 #include "scene/sdl/SurfaceHandle.h"
 
 namespace glimmer {
@@ -139,7 +140,6 @@ bool RendersInSoftware() {
 }  // namespace
 
 StagePlace StageIn(int windowWidth, int windowHeight) {
-    constexpr int kStageWidth = 800, kStageHeight = 600;
     const double scale = std::min(static_cast<double>(windowWidth) / kStageWidth,
                                   static_cast<double>(windowHeight) / kStageHeight);
     const int width = std::max(1, static_cast<int>(std::lround(kStageWidth * scale)));

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/linux/VideoStart.h"
+#include "scene/SceneGeometry.h"
 
 namespace glimmer {
 
@@ -189,7 +190,6 @@ void SdlDrawingControl::SetTextFont(const std::string& fontName, int size, int w
 }
 
 void SdlDrawingControl::DrawText(const std::string& text, std::int32_t x, std::int32_t y, std::uint32_t color) {
-    constexpr std::int32_t kStageWidth = 800;
     if (!displayOpen_ || !font_ || text.empty() || x >= kStageWidth) return;
     Drawn drawn;
     drawn.font = *font_;
