@@ -25,11 +25,16 @@ void PaintBubbleAt(cairo_t* cr, Point centre, double radius)
     cairo_fill(cr);
 }
 
-// At two pixels a drawn circle is only a blur, so the four pixels are set by hand.
+// At two pixels a drawn circle is only a blur, so the four pixels are set by hand. The finer
+// sets round off its outer corners, so that it does not show as a square.
 Surface PaintTinyBubble(int deviceScale)
 {
     Surface bubble = NewSurface(2, 2, deviceScale);
     Context cr = DrawOn(bubble);
+    if (deviceScale > 1) {
+        TraceRoundedRectangle(cr.get(), 0, 0, 2, 2, 0.4);
+        cairo_clip(cr.get());
+    }
     const Colour pixels[2][2] = {{Rgb(0xffffff), Rgb(0xc6ecff, 0.75)}, {Rgb(0xc6ecff, 0.75), Rgb(0x9fd6f2, 0.6)}};
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     for (int y = 0; y < 2; ++y)
