@@ -105,9 +105,11 @@ SurfaceHandle PictureCache::Decode(Source& source, double scale) {
         SDL_SetColorKey(loaded.get(), SDL_TRUE,
                         SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
     if (resized) {
-        const SurfaceHandle straight(
-            SDL_ConvertSurfaceFormat(loaded.get(), blended ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
-        loaded = straight ? ScaledPicture(*straight, width, height) : nullptr;
+        // The file as read is let go of as soon as it is converted: one copy of a large picture
+        // at a time beside the scaled one.
+        const Uint32 straight = blended ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+        if (loaded->format->format != straight) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), straight, 0));
+        if (loaded) loaded = ScaledPicture(std::move(loaded), width, height);
     }
 
     // Blended pictures keep their alpha in the stage's channel layout, which SDL blends
