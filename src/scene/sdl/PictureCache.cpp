@@ -54,14 +54,34 @@ bool PictureCache::Opaque(PictureId picture) const {
            sources_[static_cast<std::size_t>(picture)].keyMode == KeyModeOpaque;
 }
 
+PictureCache::Scaled& PictureCache::At(PictureId picture, double scale) {
+    std::vector<Scaled>& pictures = scaled_[scale];
+    pictures.resize(sources_.size());
+    return pictures[static_cast<std::size_t>(picture)];
+}
+
 SDL_Surface* PictureCache::Picture(PictureId picture, double scale) {
     if (picture < 0 || picture >= static_cast<PictureId>(sources_.size())) return nullptr;
-    std::vector<SurfaceHandle>& pictures = scaled_[scale];
-    pictures.resize(sources_.size());
     Source& source = sources_[static_cast<std::size_t>(picture)];
-    SurfaceHandle& scaled = pictures[static_cast<std::size_t>(picture)];
-    if (!scaled && !source.unreadable) scaled = Decode(source, scale);
-    return scaled.get();
+    Scaled& scaled = At(picture, scale);
+    if (!scaled.picture && !source.unreadable) {
+        scaled.picture = Decode(source, scale);
+        if (scaled.picture) scaled.size = {scaled.picture->w, scaled.picture->h};
+    }
+    scaled.sized = true;
+    return scaled.picture.get();
+}
+
+SDL_Point PictureCache::Size(PictureId picture, double scale) {
+    if (picture < 0 || picture >= static_cast<PictureId>(sources_.size())) return {};
+    if (!At(picture, scale).sized) Picture(picture, scale);
+    return At(picture, scale).size;
+}
+
+void PictureCache::LetGo(PictureId picture) {
+    for (auto& [scale, pictures] : scaled_)
+        if (picture >= 0 && picture < static_cast<PictureId>(pictures.size()))
+            pictures[static_cast<std::size_t>(picture)].picture.reset();
 }
 
 void PictureCache::KeepScales(const std::set<double>& scales) {
