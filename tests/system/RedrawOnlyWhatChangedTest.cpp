@@ -32,6 +32,18 @@ using testing::FixedWindow;
 using testing::ManualClock;
 using testing::TemporaryFolder;
 
+// The count of bytes that differ between the pictures of two windows of one size.
+int DifferingBytes(SDL_Window* one, SDL_Window* other) {
+    const SDL_Surface* a = SDL_GetWindowSurface(one);
+    const SDL_Surface* b = SDL_GetWindowSurface(other);
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w * a->format->BytesPerPixel; ++x)
+            differing += static_cast<const Uint8*>(a->pixels)[y * a->pitch + x] !=
+                         static_cast<const Uint8*>(b->pixels)[y * b->pitch + x];
+    return differing;
+}
+
 // Two drawing controls, each in a window of its own: one composes all of its stage at every
 // presentation, the other only what changed.
 struct TwoControls {
@@ -48,14 +60,7 @@ struct TwoControls {
     int PresentAndCompare() {
         const bool presented = controls[0]->PresentFlipped();
         EXPECT_EQ(controls[1]->PresentFlipped(), presented);
-        const SDL_Surface* full = SDL_GetWindowSurface(windows[0]->window);
-        const SDL_Surface* changed = SDL_GetWindowSurface(windows[1]->window);
-        int differing = 0;
-        for (int y = 0; y < full->h; ++y)
-            for (int x = 0; x < full->w * full->format->BytesPerPixel; ++x)
-                differing += static_cast<const Uint8*>(full->pixels)[y * full->pitch + x] !=
-                             static_cast<const Uint8*>(changed->pixels)[y * changed->pitch + x];
-        return differing;
+        return DifferingBytes(windows[0]->window, windows[1]->window);
     }
     ManualClock clock;
     FixedWindow* windows[2] = {};
@@ -171,6 +176,58 @@ TEST_P(SameEitherWay, AScriptedSequenceOfMovingAppearingAndVanishingDraws) {
         if (presentation % 97 == 50) each([&](SdlDrawingControl& c) { c.ShowAgain(); });
         ASSERT_EQ(both.PresentAndCompare(), 0);
     }
+}
+
+// The pictures of the still bottom are let go of once it is composed: after a change of size
+// they are read again, and the window shows what one of that size showed from the start.
+TEST_P(SameEitherWay, TheStillBottomAfterAResizeIsAsInAWindowOfThatSizeFromTheStart) {
+    const Screen screen = GetParam();
+    TemporaryFolder folder;
+    const auto file = [&](const char* name) { return (folder.path() / name).string(); };
+    WritePicture(file("water.bmp"), 800, 600, SDL_PIXELFORMAT_RGB24, {20, 60, 140, 255});
+    WritePicture(file("rocks.bmp"), 800, 200, SDL_PIXELFORMAT_ARGB8888, {120, 100, 80, 200});
+    WritePicture(file("alpha.bmp"), 51, 29, SDL_PIXELFORMAT_ARGB8888, {230, 230, 40, 150});
+
+    ManualClock clock;
+    auto resizedWindow = std::make_unique<FixedWindow>(1000, 500);
+    auto sizedWindow = std::make_unique<FixedWindow>(screen.width, screen.height);
+    FixedWindow* windows[2] = {resizedWindow.get(), sizedWindow.get()};
+    SdlDrawingControl resized(clock, std::move(resizedWindow));
+    SdlDrawingControl sizedFromTheStart(clock, std::move(sizedWindow));
+    // The water and the rocks make the still bottom; a sprite lies over it.
+    struct Layer {
+        const char* file;
+        int keyMode, x, y;
+    };
+    const Layer layers[] = {{"water.bmp", KeyModeOpaque, 0, 0},
+                            {"rocks.bmp", KeyModeTransparent, 0, 400},
+                            {"alpha.bmp", KeyModeTransparent, 333, 250}};
+    for (SdlDrawingControl* c : {&resized, &sizedFromTheStart}) {
+        ASSERT_TRUE(c->InitDisplay(800, 600, screen.depth, ""));
+        for (const Layer& layer : layers) {
+            const Sprite sprite = c->CreateSprite();
+            c->LoadSpriteFrame(sprite, 1, file(layer.file), layer.keyMode);
+            c->SetSpriteX(sprite, layer.x);
+            c->SetSpriteY(sprite, layer.y);
+        }
+    }
+    const auto drawAndPresent = [&](SdlDrawingControl& c) {
+        for (Sprite sprite = 1; sprite <= static_cast<Sprite>(std::size(layers)); ++sprite) c.DrawSprite(sprite);
+        c.FlipDisplay();
+        EXPECT_TRUE(c.PresentFlipped());
+    };
+    drawAndPresent(resized);
+    drawAndPresent(resized);
+    // Wider, at the same scale (the pictures let go of at that scale are read again), then the
+    // size compared.
+    for (const int width : {screen.width + 40, screen.width}) {
+        windows[0]->Resize(width, screen.height);
+        ASSERT_TRUE(resized.FollowWindows());
+        drawAndPresent(resized);
+        drawAndPresent(resized);
+    }
+    drawAndPresent(sizedFromTheStart);
+    EXPECT_EQ(DifferingBytes(windows[0]->window, windows[1]->window), 0);
 }
 
 TEST_P(SameEitherWay, TheSceneWithEveryLayerOn) {

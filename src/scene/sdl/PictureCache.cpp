@@ -54,14 +54,34 @@ bool PictureCache::Opaque(PictureId picture) const {
            sources_[static_cast<std::size_t>(picture)].keyMode == KeyModeOpaque;
 }
 
+PictureCache::Scaled& PictureCache::At(PictureId picture, double scale) {
+    std::vector<Scaled>& pictures = scaled_[scale];
+    pictures.resize(sources_.size());
+    return pictures[static_cast<std::size_t>(picture)];
+}
+
 SDL_Surface* PictureCache::Picture(PictureId picture, double scale) {
     if (picture < 0 || picture >= static_cast<PictureId>(sources_.size())) return nullptr;
-    std::vector<SurfaceHandle>& pictures = scaled_[scale];
-    pictures.resize(sources_.size());
     Source& source = sources_[static_cast<std::size_t>(picture)];
-    SurfaceHandle& scaled = pictures[static_cast<std::size_t>(picture)];
-    if (!scaled && !source.unreadable) scaled = Decode(source, scale);
-    return scaled.get();
+    Scaled& scaled = At(picture, scale);
+    if (!scaled.picture && !source.unreadable) {
+        scaled.picture = Decode(source, scale);
+        if (scaled.picture) scaled.size = {scaled.picture->w, scaled.picture->h};
+    }
+    scaled.sized = true;
+    return scaled.picture.get();
+}
+
+SDL_Point PictureCache::Size(PictureId picture, double scale) {
+    if (picture < 0 || picture >= static_cast<PictureId>(sources_.size())) return {};
+    if (!At(picture, scale).sized) Picture(picture, scale);
+    return At(picture, scale).size;
+}
+
+void PictureCache::LetGo(PictureId picture) {
+    for (auto& [scale, pictures] : scaled_)
+        if (picture >= 0 && picture < static_cast<PictureId>(pictures.size()))
+            pictures[static_cast<std::size_t>(picture)].picture.reset();
 }
 
 void PictureCache::KeepScales(const std::set<double>& scales) {
@@ -105,9 +125,11 @@ SurfaceHandle PictureCache::Decode(Source& source, double scale) {
         SDL_SetColorKey(loaded.get(), SDL_TRUE,
                         SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
     if (resized) {
-        const SurfaceHandle straight(
-            SDL_ConvertSurfaceFormat(loaded.get(), blended ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0));
-        loaded = straight ? ScaledPicture(*straight, width, height) : nullptr;
+        // The file as read is let go of as soon as it is converted: one copy of a large picture
+        // at a time beside the scaled one.
+        const Uint32 straight = blended ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+        if (loaded->format->format != straight) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), straight, 0));
+        if (loaded) loaded = ScaledPicture(std::move(loaded), width, height);
     }
 
     // Blended pictures keep their alpha in the stage's channel layout, which SDL blends

@@ -40,9 +40,14 @@ public:
     PictureId Load(const std::string& fileName, int keyMode);
     // Whether the picture covers everything under it.
     bool Opaque(PictureId picture) const;
-    // The picture at `scale` device pixels a logical pixel, read on first use; nullptr when it
-    // cannot be read.
+    // The picture at `scale` device pixels a logical pixel, read on first use (and again after
+    // it was let go of); nullptr when it cannot be read.
     SDL_Surface* Picture(PictureId picture, double scale);
+    // The size of the picture at `scale`, which stays known when the picture is let go of;
+    // 0 x 0 when it cannot be read.
+    SDL_Point Size(PictureId picture, double scale);
+    // Lets go of the picture at every scale: it is read again when next drawn.
+    void LetGo(PictureId picture);
     // Lets go of the pictures made for any other scales.
     void KeepScales(const std::set<double>& scales);
 
@@ -62,8 +67,14 @@ private:
     Uint32 pixelFormat_;
     std::map<std::pair<std::string, int>, PictureId> ids_;
     std::vector<Source> sources_;  // picture n is element n
+    struct Scaled {
+        SurfaceHandle picture;  // nullptr before it is read, after it is let go of, or when unreadable
+        bool sized = false;     // read once, so that its size is known
+        SDL_Point size{};
+    };
+    Scaled& At(PictureId picture, double scale);
     // For each scale, the pictures read so far by their id.
-    std::map<double, std::vector<SurfaceHandle>> scaled_;
+    std::map<double, std::vector<Scaled>> scaled_;
     std::set<std::string> reportedReasons_;
 };
 

@@ -32,23 +32,20 @@ cairo_surface_t* CairoView(SDL_Surface& surface, cairo_format_t format) {
 
 }  // namespace
 
-SurfaceHandle ScaledPicture(const SDL_Surface& picture, int width, int height) {
-    const bool withAlpha = picture.format->format == SDL_PIXELFORMAT_ARGB8888;
-    const Uint32 format = withAlpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height) {
+    const Uint32 format = picture->format->format;
+    const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
     const cairo_format_t cairoFormat = withAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
-    const SurfaceHandle source(SDL_CreateRGBSurfaceWithFormat(0, picture.w, picture.h, 32, format));
     SurfaceHandle scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
-    if (!source || !scaled) return nullptr;
-    const int copied = withAlpha ? SDL_PremultiplyAlpha(picture.w, picture.h, picture.format->format, picture.pixels,
-                                                        picture.pitch, format, source->pixels, source->pitch)
-                                 : SDL_ConvertPixels(picture.w, picture.h, picture.format->format, picture.pixels,
-                                                     picture.pitch, format, source->pixels, source->pitch);
-    if (copied != 0) return nullptr;
+    if (!scaled) return nullptr;
+    if (withAlpha && SDL_PremultiplyAlpha(picture->w, picture->h, format, picture->pixels, picture->pitch, format,
+                                          picture->pixels, picture->pitch) != 0)
+        return nullptr;
 
-    cairo_surface_t* from = CairoView(*source, cairoFormat);
+    cairo_surface_t* from = CairoView(*picture, cairoFormat);
     cairo_surface_t* into = CairoView(*scaled, cairoFormat);
     cairo_t* cairo = cairo_create(into);
-    cairo_scale(cairo, static_cast<double>(width) / picture.w, static_cast<double>(height) / picture.h);
+    cairo_scale(cairo, static_cast<double>(width) / picture->w, static_cast<double>(height) / picture->h);
     cairo_set_source_surface(cairo, from, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
     // An opaque picture's edge pixels are not mixed with the nothing around it.

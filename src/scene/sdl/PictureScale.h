@@ -4,11 +4,12 @@
 
 namespace glimmer {
 
-// The picture scaled to width x height once, with Cairo's good filter (bilinear, averaging
-// when it shrinks). A picture with an alpha channel (ARGB8888) is scaled with its colours
-// premultiplied, so that transparent pixels lend no colour to the edges, and comes back in
-// ARGB8888; any other comes back in RGB888, its edges continued outwards. nullptr when
-// memory runs out.
-SurfaceHandle ScaledPicture(const SDL_Surface& picture, int width, int height);
+// The picture (ARGB8888 or RGB888) scaled to width x height once, with Cairo's good filter
+// (bilinear, averaging when it shrinks), in the same format. A picture with an alpha channel is
+// scaled with its colours premultiplied, so that transparent pixels lend no colour to the
+// edges; an opaque one has its edges continued outwards. The picture is used up (premultiplied
+// in place, not copied, and freed on return), so that a large one is held only once beside
+// its scaled copy. nullptr when memory runs out.
+SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height);
 
 }  // namespace glimmer

@@ -158,10 +158,10 @@ bool SdlDrawingControl::CoversEveryStage(PictureId picture, std::int32_t x, std:
         drawn.picture = picture;
         drawn.x = x;
         drawn.y = y;
-        const Placed placed = PlaceOn(place, drawn);
+        const Placed placed = PlaceOn(place, drawn, false);
         const SDL_Rect stage{0, 0, place.area.w, place.area.h};
         SDL_Rect covered{};
-        if (!placed.picture || !SDL_IntersectRect(&placed.at, &stage, &covered) || !SDL_RectEquals(&covered, &stage))
+        if (!SDL_IntersectRect(&placed.at, &stage, &covered) || !SDL_RectEquals(&covered, &stage))
             return false;
     }
     return !screens_.empty();
@@ -204,13 +204,37 @@ void SdlDrawingControl::FlipDisplay() {
     if (draws_.Flip()) flipped_ = true;
 }
 
-Placed SdlDrawingControl::PlaceOn(const StagePlace& place, const Drawn& drawn) {
+Placed SdlDrawingControl::PlaceOn(const StagePlace& place, const Drawn& drawn, bool withPicture) {
     const int x = DevicePixels(drawn.x, place.scale), y = DevicePixels(drawn.y, place.scale);
+    if (drawn.picture != kNoPicture && !withPicture) {
+        const SDL_Point size = pictures_.Size(drawn.picture, place.scale);
+        return {nullptr, {x, y, size.x, size.y}};
+    }
     SDL_Surface* picture =
         drawn.picture != kNoPicture
             ? pictures_.Picture(drawn.picture, place.scale)
             : texts_.Rendered(drawn.font, place.scale, drawn.text, drawn.colour, place.area.w - x);
     return {picture, {x, y, picture ? picture->w : 0, picture ? picture->h : 0}};
+}
+
+void SdlDrawingControl::ComposeStillBottoms(const std::vector<Stage*>& stages, const Change& change,
+                                            const std::vector<Drawn>& shown) {
+    const std::size_t count = change.stillBottom;
+    std::vector<Placed> placed(count);
+    bool composed = false, everyStageHolds = true;
+    for (Stage* stage : stages) {
+        if (stage->HoldsStillBottom(change, shown)) continue;
+        for (std::size_t k = 0; k < count; ++k) placed[k] = PlaceOn(stage->Place(), shown[k]);
+        stage->ComposeStillBottom(change, shown, placed);
+        composed = true;
+        everyStageHolds = everyStageHolds && stage->HoldsStillBottom(change, shown);
+    }
+    if (!composed || !everyStageHolds) return;
+    // A picture also drawn over the bottom is kept.
+    std::set<PictureId> over;
+    for (std::size_t k = count; k < shown.size(); ++k) over.insert(shown[k].picture);
+    for (std::size_t k = 0; k < count; ++k)
+        if (!over.contains(shown[k].picture)) pictures_.LetGo(shown[k].picture);
 }
 
 void SdlDrawingControl::ShowAgain() {
@@ -237,15 +261,19 @@ bool SdlDrawingControl::PresentFlipped() {
     texts_.Trim();
     const Change change = draws_.Present();
     const std::vector<Drawn>& shown = draws_.Shown();
+    std::vector<Stage*> ready;
+    for (Screen& screen : screens_) {
+        if (redrawEverything_) screen.stage->ShowAgain();
+        if (screen.stage->Prepare()) ready.push_back(screen.stage.get());
+    }
+    ComposeStillBottoms(ready, change, shown);
     std::set<double> scales;
     std::vector<Placed> placed(shown.size());
-    for (Screen& screen : screens_) {
-        Stage& stage = *screen.stage;
-        if (redrawEverything_) stage.ShowAgain();
-        if (!stage.Prepare()) continue;
-        scales.insert(stage.Place().scale);
-        for (std::size_t k = 0; k < shown.size(); ++k) placed[k] = PlaceOn(stage.Place(), shown[k]);
-        stage.Show(change, shown, placed);
+    for (Stage* stage : ready) {
+        scales.insert(stage->Place().scale);
+        const std::size_t held = stage->HoldsStillBottom(change, shown) ? change.stillBottom : 0;
+        for (std::size_t k = 0; k < shown.size(); ++k) placed[k] = PlaceOn(stage->Place(), shown[k], k >= held);
+        stage->Show(change, shown, placed);
     }
     // A window that changed size left pictures of a scale no window shows any more.
     if (!scales.empty()) pictures_.KeepScales(scales);

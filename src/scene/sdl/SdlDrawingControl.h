@@ -101,8 +101,13 @@ private:
     double FirstScale() const;
     // Whether a picture drawn at (x, y) covers the whole stage of every window.
     bool CoversEveryStage(PictureId picture, std::int32_t x, std::int32_t y);
-    // Where a draw lies on a stage of that place and scale, and what it draws there.
-    Placed PlaceOn(const StagePlace& place, const Drawn& drawn);
+    // Where a draw lies on a stage of that place and scale, and what it draws there; without
+    // its picture (only where it lies) when !withPicture.
+    Placed PlaceOn(const StagePlace& place, const Drawn& drawn, bool withPicture = true);
+    // Composes the still bottom of every stage that does not hold it yet, then lets go of the
+    // pictures it stands for (read again only when a stage must compose it anew, after a change
+    // of size), before the pictures over it are read.
+    void ComposeStillBottoms(const std::vector<Stage*>& stages, const Change& change, const std::vector<Drawn>& shown);
 
     const Clock& clock_;
     bool videoStarted_ = false;

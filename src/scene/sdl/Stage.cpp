@@ -45,23 +45,26 @@ void Stage::Show(const Change& change, const std::vector<Drawn>& drawn, const st
     changed_->Clear();
     // Drawn from black (or the still bottom) everywhere it changed, or over what it shows.
     const bool fromBlack = whole || change.fromBlack;
-    const std::size_t bottom = fromBlack ? StillBottom(change, drawn, placed) : 0;
+    const std::size_t bottom = fromBlack && HoldsStillBottom(change, drawn) ? change.stillBottom : 0;
     for (const SDL_Rect& area : areas) Compose(area, fromBlack, fromBlack ? bottom : change.firstNew, placed);
     presenter_->Present(areas);
 }
 
-std::size_t Stage::StillBottom(const Change& change, const std::vector<Drawn>& drawn,
+bool Stage::HoldsStillBottom(const Change& change, const std::vector<Drawn>& drawn) const {
+    const std::size_t count = change.stillBottom;
+    return count > 0 && bottom_ && bottomDraws_.size() == count &&
+           std::equal(bottomDraws_.begin(), bottomDraws_.end(), drawn.begin(),
+                      [](const Drawn& a, const Drawn& b) { return a.SameAs(b); });
+}
+
+void Stage::ComposeStillBottom(const Change& change, const std::vector<Drawn>& drawn,
                                const std::vector<Placed>& placed) {
     const std::size_t count = change.stillBottom;
-    if (count == 0) return 0;
-    const bool holds = bottom_ && bottomDraws_.size() == count &&
-                       std::equal(bottomDraws_.begin(), bottomDraws_.end(), drawn.begin(),
-                                  [](const Drawn& a, const Drawn& b) { return a.SameAs(b); });
-    if (holds) return count;
+    if (count == 0 || HoldsStillBottom(change, drawn)) return;
     if (!bottom_) {
         const SDL_Surface& canvas = *canvas_.surface;
         bottom_.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 0, canvas.format->format));
-        if (!bottom_) return 0;
+        if (!bottom_) return;
         SDL_SetSurfaceBlendMode(bottom_.get(), SDL_BLENDMODE_NONE);
     }
     SDL_FillRect(bottom_.get(), nullptr, SDL_MapRGB(bottom_->format, 0, 0, 0));
@@ -71,7 +74,6 @@ std::size_t Stage::StillBottom(const Change& change, const std::vector<Drawn>& d
         SDL_BlitSurface(placed[k].picture, nullptr, bottom_.get(), &at);
     }
     bottomDraws_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(count));
-    return count;
 }
 
 void Stage::Compose(const SDL_Rect& area, bool fromBlack, std::size_t first, const std::vector<Placed>& placed) {

@@ -15,7 +15,8 @@ namespace glimmer {
 
 // A draw at its place on a stage, in device pixels.
 struct Placed {
-    SDL_Surface* picture = nullptr;  // nullptr draws nothing
+    // nullptr draws nothing: a draw the still bottom holds needs only its place.
+    SDL_Surface* picture = nullptr;
     SDL_Rect at{};
 };
 
@@ -33,15 +34,18 @@ public:
     // All of the stage is composed and shown at the next presentation.
     void ShowAgain() { everything_ = true; }
     // Composes and shows what changed; `drawn` are the draws of the picture to show, `placed`
-    // the same at their places on this stage. Prepare comes first.
+    // the same at their places on this stage. Prepare and ComposeStillBottom come first.
     void Show(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed);
+    // Whether the composed still bottom holds the first change.stillBottom draws, so that their
+    // pictures are not needed; false when there is none.
+    bool HoldsStillBottom(const Change& change, const std::vector<Drawn>& drawn) const;
+    // Composes the still bottom from its draws when it does not hold them yet; `placed` has
+    // those first change.stillBottom draws at their places on this stage. Prepare comes first.
+    void ComposeStillBottom(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed);
     // The stage as last composed; nullptr before the first presentation.
     const SDL_Surface* Canvas() const { return canvas_.surface; }
 
 private:
-    // How many of the first draws the composed still bottom stands for, composing it when it
-    // does not hold them yet; 0 when there is none.
-    std::size_t StillBottom(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed);
     // Composes the area from the draws from `first` on, over the still bottom (or black) when
     // fromBlack, else over what the canvas holds.
     void Compose(const SDL_Rect& area, bool fromBlack, std::size_t first, const std::vector<Placed>& placed);
