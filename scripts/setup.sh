@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev
   xvfb xdotool x11-utils imagemagick
+  clang-format  # the house style, checked by the tests
   fonts-urw-base35  # scalable core fonts, so that Xvfb can draw message boxes
   xserver-xephyr xscreensaver xsecurelock dpkg-dev
 )
