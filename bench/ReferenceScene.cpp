@@ -10,13 +10,16 @@ using namespace glimmer;
 namespace {
 
 // The first frame of fish kind 1..9.
-std::string FirstFrameOf(int kind) { return FishPictureFile(kFishPicturePrefixes[static_cast<std::size_t>(kind - 1)], 1); }
+std::string FirstFrameOf(int kind) {
+    return FishPictureFile(kFishPicturePrefixes[static_cast<std::size_t>(kind - 1)], 1);
+}
 
 SDL_Surface* Load(const std::string& file, bool opaque) {
     SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
     if (!loaded) return nullptr;
     const bool alpha = !opaque && loaded->format->Amask != 0;
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
+    SDL_Surface* picture =
+        SDL_ConvertSurfaceFormat(loaded, alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
     SDL_FreeSurface(loaded);
     if (!alpha && !opaque) SDL_SetColorKey(picture, SDL_TRUE, SDL_MapRGB(picture->format, 255, 0, 255));
     SDL_SetSurfaceBlendMode(picture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -41,7 +44,9 @@ ReferenceScene::ReferenceScene(const std::string& folder, bool noticeShown) {
     for (const std::string_view name : {kWaterPicture, kSettingsNoticePicture, kTuneNoticePicture}) load(name, true);
 
     // The layers of one frame with everything shown, in the scene's order, the fish in the water.
-    const auto place = [&](std::string_view name, int x, int y) { frame_.push_back({byName[std::string(name)], x, y}); };
+    const auto place = [&](std::string_view name, int x, int y) {
+        frame_.push_back({byName[std::string(name)], x, y});
+    };
     place(kWaterPicture, 0, 0);
     place(kArtifactsPicture, 0, 110);
     place(FirstFrameOf(1), 120, 30);

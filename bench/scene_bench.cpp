@@ -33,7 +33,8 @@ std::string Folder() {
 struct BenchStore {
     using Change = std::tuple<const char*, const char*, const char*>;  // section, key, value
     explicit BenchStore(std::initializer_list<Change> changes)
-        : folder(fs::temp_directory_path() / ("glimmer-bench-" + std::to_string(::getpid()))), store(folder, std::chrono::seconds(1)) {
+        : folder(fs::temp_directory_path() / ("glimmer-bench-" + std::to_string(::getpid()))),
+          store(folder, std::chrono::seconds(1)) {
         for (const SettingKey& entry : FirstRunValues())
             store.WriteSetting(kApplication, entry.section, entry.key, entry.firstRunValue);
         for (const auto& [section, key, value] : changes) store.WriteSetting(kApplication, section, key, value);

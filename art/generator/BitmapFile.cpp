@@ -20,9 +20,9 @@ constexpr std::int32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 class LittleEndian {
 public:
     void U16(std::uint16_t v) { bytes_.insert(bytes_.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
-    void U32(std::uint32_t v)
-    {
-        bytes_.insert(bytes_.end(), {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)});
+    void U32(std::uint32_t v) {
+        bytes_.insert(bytes_.end(),
+                      {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)});
     }
     void Byte(std::uint8_t v) { bytes_.push_back(v); }
     void Zeros(std::size_t count) { bytes_.insert(bytes_.end(), count, 0); }
@@ -37,8 +37,7 @@ struct Pixel {
 };
 
 // Cairo keeps colour premultiplied by alpha; bitmap files keep it straight.
-Pixel StraightPixel(const std::uint8_t* row, int x)
-{
+Pixel StraightPixel(const std::uint8_t* row, int x) {
     std::uint32_t argb;
     std::copy_n(row + 4 * x, 4, reinterpret_cast<std::uint8_t*>(&argb));
     const std::uint32_t a = argb >> 24;
@@ -49,8 +48,7 @@ Pixel StraightPixel(const std::uint8_t* row, int x)
     return {channel(16), channel(8), channel(0), std::uint8_t(a)};
 }
 
-void WriteFileHeader(LittleEndian& out, std::uint32_t headerSize, std::uint32_t imageSize)
-{
+void WriteFileHeader(LittleEndian& out, std::uint32_t headerSize, std::uint32_t imageSize) {
     out.Byte('B');
     out.Byte('M');
     out.U32(kFileHeaderSize + headerSize + imageSize);
@@ -59,8 +57,7 @@ void WriteFileHeader(LittleEndian& out, std::uint32_t headerSize, std::uint32_t 
 }
 
 void WriteInfoHeader(LittleEndian& out, std::uint32_t headerSize, int width, int height, std::uint16_t bits,
-                     std::uint32_t compression, std::uint32_t imageSize)
-{
+                     std::uint32_t compression, std::uint32_t imageSize) {
     out.U32(headerSize);
     out.U32(static_cast<std::uint32_t>(width));
     out.U32(static_cast<std::uint32_t>(height));  // positive: rows stored bottom-up
@@ -74,16 +71,14 @@ void WriteInfoHeader(LittleEndian& out, std::uint32_t headerSize, int width, int
     out.U32(0);
 }
 
-void Save(const std::filesystem::path& path, const LittleEndian& data)
-{
+void Save(const std::filesystem::path& path, const LittleEndian& data) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data.Bytes().data()), static_cast<std::streamsize>(data.Bytes().size()));
     if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
 template <typename WritePixel>
-void ForEachPixelBottomUp(const Surface& picture, WritePixel writePixel, LittleEndian& out, int padding)
-{
+void ForEachPixelBottomUp(const Surface& picture, WritePixel writePixel, LittleEndian& out, int padding) {
     cairo_surface_flush(picture.get());
     const std::uint8_t* data = cairo_image_surface_get_data(picture.get());
     const int stride = cairo_image_surface_get_stride(picture.get());
@@ -96,8 +91,7 @@ void ForEachPixelBottomUp(const Surface& picture, WritePixel writePixel, LittleE
 
 }  // namespace
 
-void WriteKeyedBitmap(const std::filesystem::path& path, const Surface& picture)
-{
+void WriteKeyedBitmap(const std::filesystem::path& path, const Surface& picture) {
     const int width = PixelWidthOf(picture), height = PixelHeightOf(picture);
     const std::uint32_t imageSize = 4u * width * height;
     LittleEndian out;
@@ -111,28 +105,33 @@ void WriteKeyedBitmap(const std::filesystem::path& path, const Surface& picture)
     out.Zeros(36 + 12);  // end points and gammas, unused with sRGB
     out.U32(kIntentImages);
     out.Zeros(12);  // no profile, reserved
-    ForEachPixelBottomUp(picture, [&](Pixel p) {
-        out.Byte(p.b);
-        out.Byte(p.g);
-        out.Byte(p.r);
-        out.Byte(p.a);
-    }, out, 0);
+    ForEachPixelBottomUp(
+        picture,
+        [&](Pixel p) {
+            out.Byte(p.b);
+            out.Byte(p.g);
+            out.Byte(p.r);
+            out.Byte(p.a);
+        },
+        out, 0);
     Save(path, out);
 }
 
-void WriteOpaqueBitmap(const std::filesystem::path& path, const Surface& picture)
-{
+void WriteOpaqueBitmap(const std::filesystem::path& path, const Surface& picture) {
     const int width = PixelWidthOf(picture), height = PixelHeightOf(picture);
     const int padding = (4 - (3 * width) % 4) % 4;
     const std::uint32_t imageSize = static_cast<std::uint32_t>((3 * width + padding) * height);
     LittleEndian out;
     WriteFileHeader(out, kInfoHeaderSize, imageSize);
     WriteInfoHeader(out, kInfoHeaderSize, width, height, 24, 0, imageSize);
-    ForEachPixelBottomUp(picture, [&](Pixel p) {
-        out.Byte(p.b);
-        out.Byte(p.g);
-        out.Byte(p.r);
-    }, out, padding);
+    ForEachPixelBottomUp(
+        picture,
+        [&](Pixel p) {
+            out.Byte(p.b);
+            out.Byte(p.g);
+            out.Byte(p.r);
+        },
+        out, padding);
     Save(path, out);
 }
 

@@ -10,8 +10,7 @@ namespace glimmer::art {
 namespace {
 
 // A bubble is clear in the middle, bright at its rim, with the sun's reflection up and left.
-void PaintBubbleAt(cairo_t* cr, Point centre, double radius)
-{
+void PaintBubbleAt(cairo_t* cr, Point centre, double radius) {
     Pattern body(cairo_pattern_create_radial(centre.x, centre.y, 0, centre.x, centre.y, radius));
     AddStop(body.get(), 0.0, Rgb(0xbfe8ff, 0.22));
     AddStop(body.get(), 0.7, Rgb(0xc8eeff, 0.4));
@@ -27,8 +26,7 @@ void PaintBubbleAt(cairo_t* cr, Point centre, double radius)
 
 // At two pixels a drawn circle is only a blur, so the four pixels are set by hand. The finer
 // sets round off its outer corners, so that it does not show as a square.
-Surface PaintTinyBubble(int deviceScale)
-{
+Surface PaintTinyBubble(int deviceScale) {
     Surface bubble = NewSurface(2, 2, deviceScale);
     Context cr = DrawOn(bubble);
     if (deviceScale > 1) {
@@ -48,8 +46,7 @@ Surface PaintTinyBubble(int deviceScale)
 
 }  // namespace
 
-Surface PaintBubble(int size, int deviceScale)
-{
+Surface PaintBubble(int size, int deviceScale) {
     if (size <= 2) return PaintTinyBubble(deviceScale);
     Surface bubble = NewSurface(size, size, deviceScale);
     Context cr = DrawOn(bubble);
@@ -61,8 +58,7 @@ Surface PaintBubble(int size, int deviceScale)
     return bubble;
 }
 
-Surface PaintBubbleColumn(int deviceScale)
-{
+Surface PaintBubbleColumn(int deviceScale) {
     Surface column = NewSurface(kBubbleColumnWidth, kBubbleColumnHeight, deviceScale);
     Context cr = DrawOn(column);
     Random random(4);
@@ -77,8 +73,8 @@ Surface PaintBubbleColumn(int deviceScale)
         const double rise = 1 - y / kBubbleColumnHeight;
         const double middle = kBubbleColumnWidth / 2.0 + 14 * std::sin(y / 47.0) + 6 * std::sin(y / 13.0 + 1);
         const double radius = random.Between(1.0, 2.2 + 3.5 * rise);
-        const double x = std::clamp(middle + random.Between(-1, 1) * (6 + 16 * rise), radius + 2,
-                                    kBubbleColumnWidth - radius - 2);
+        const double x =
+            std::clamp(middle + random.Between(-1, 1) * (6 + 16 * rise), radius + 2, kBubbleColumnWidth - radius - 2);
         PaintBubbleAt(cr.get(), {x, y}, radius);
     }
     return column;

@@ -7,8 +7,7 @@ namespace {
 
 constexpr double kHeaderBottom = 27;
 
-void TracePage(cairo_t* cr, double left, double top, double right, double bottom, double radius)
-{
+void TracePage(cairo_t* cr, double left, double top, double right, double bottom, double radius) {
     constexpr double kQuarter = std::numbers::pi / 2;
     cairo_new_sub_path(cr);
     cairo_arc(cr, right - radius, top + radius, radius, -kQuarter, 0);
@@ -21,8 +20,7 @@ void TracePage(cairo_t* cr, double left, double top, double right, double bottom
 
 }  // namespace
 
-Surface PaintCalendar(int deviceScale)
-{
+Surface PaintCalendar(int deviceScale) {
     Surface calendar = NewSurface(kCalendarWidth, kCalendarHeight, deviceScale);
     Context context = DrawOn(calendar);
     cairo_t* cr = context.get();

@@ -5,8 +5,7 @@
 namespace glimmer::art {
 namespace {
 
-int DeviceScaleOf(cairo_surface_t* surface)
-{
+int DeviceScaleOf(cairo_surface_t* surface) {
     double x = 1, y = 1;
     cairo_surface_get_device_scale(surface, &x, &y);
     return static_cast<int>(x);
@@ -14,8 +13,7 @@ int DeviceScaleOf(cairo_surface_t* surface)
 
 }  // namespace
 
-Surface NewSurface(int width, int height, int deviceScale)
-{
+Surface NewSurface(int width, int height, int deviceScale) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * deviceScale, height * deviceScale));
     cairo_surface_set_device_scale(surface.get(), deviceScale, deviceScale);
     return surface;
@@ -23,8 +21,7 @@ Surface NewSurface(int width, int height, int deviceScale)
 
 Context DrawOn(const Surface& surface) { return Context(cairo_create(surface.get())); }
 
-Context DrawOnLayer(const Surface& layer, int top)
-{
+Context DrawOnLayer(const Surface& layer, int top) {
     Context cr = DrawOn(layer);
     cairo_translate(cr.get(), 0, -top);
     return cr;
@@ -40,13 +37,11 @@ int DeviceScaleOf(cairo_t* cr) { return DeviceScaleOf(cairo_get_target(cr)); }
 
 void SetColour(cairo_t* cr, Colour colour) { cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a); }
 
-void AddStop(cairo_pattern_t* pattern, double offset, Colour colour)
-{
+void AddStop(cairo_pattern_t* pattern, double offset, Colour colour) {
     cairo_pattern_add_color_stop_rgba(pattern, offset, colour.r, colour.g, colour.b, colour.a);
 }
 
-void TraceRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
-{
+void TraceRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius) {
     constexpr double kPi = std::numbers::pi;
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + width - radius, y + radius, radius, -kPi / 2, 0);
@@ -56,8 +51,7 @@ void TraceRoundedRectangle(cairo_t* cr, double x, double y, double width, double
     cairo_close_path(cr);
 }
 
-void FillAndOutline(cairo_t* cr, Colour fill, Colour outline, double lineWidth)
-{
+void FillAndOutline(cairo_t* cr, Colour fill, Colour outline, double lineWidth) {
     SetColour(cr, fill);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, lineWidth);
@@ -65,15 +59,13 @@ void FillAndOutline(cairo_t* cr, Colour fill, Colour outline, double lineWidth)
     cairo_stroke(cr);
 }
 
-void UseFont(cairo_t* cr, double size, bool bold)
-{
+void UseFont(cairo_t* cr, double size, bool bold) {
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }
 
-void PaintPictureInto(cairo_t* cr, const Surface& picture, double x, double y, double width, double height)
-{
+void PaintPictureInto(cairo_t* cr, const Surface& picture, double x, double y, double width, double height) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, width / WidthOf(picture), height / HeightOf(picture));
@@ -83,8 +75,7 @@ void PaintPictureInto(cairo_t* cr, const Surface& picture, double x, double y, d
     cairo_restore(cr);
 }
 
-Surface Scaled(const Surface& source, int width, int height)
-{
+Surface Scaled(const Surface& source, int width, int height) {
     Surface result = NewSurface(width, height, DeviceScaleOf(source));
     PaintPictureInto(DrawOn(result).get(), source, 0, 0, width, height);
     return result;

@@ -21,8 +21,7 @@ struct Cell {
     int Height() const { return HeightOf(*image) * zoom + kLabelHeight; }
 };
 
-std::vector<Cell> CellsOf(const Gallery& gallery, const Surface& composedScene)
-{
+std::vector<Cell> CellsOf(const Gallery& gallery, const Surface& composedScene) {
     std::vector<Cell> cells{{"composed scene", &composedScene, 1}};
     for (const Picture& picture : gallery.Pictures()) {
         const bool tiny = WidthOf(picture.image) < kTinyWidth;
@@ -32,8 +31,7 @@ std::vector<Cell> CellsOf(const Gallery& gallery, const Surface& composedScene)
 }
 
 // Rows from left to right; returns the height the sheet needs.
-int Arrange(std::vector<Cell>& cells)
-{
+int Arrange(std::vector<Cell>& cells) {
     int x = kGap, y = kGap, rowHeight = 0;
     for (Cell& cell : cells) {
         if (x + cell.Width() > kSheetWidth - kGap && x > kGap) {
@@ -49,8 +47,7 @@ int Arrange(std::vector<Cell>& cells)
     return y + rowHeight + kGap;
 }
 
-void PaintChecker(cairo_t* cr, int x, int y, int width, int height)
-{
+void PaintChecker(cairo_t* cr, int x, int y, int width, int height) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);
@@ -64,8 +61,7 @@ void PaintChecker(cairo_t* cr, int x, int y, int width, int height)
     cairo_restore(cr);
 }
 
-void PaintCell(cairo_t* cr, const Cell& cell)
-{
+void PaintCell(cairo_t* cr, const Cell& cell) {
     const int width = WidthOf(*cell.image) * cell.zoom, height = HeightOf(*cell.image) * cell.zoom;
     PaintChecker(cr, cell.x, cell.y, width, height);
     cairo_save(cr);
@@ -84,8 +80,7 @@ void PaintCell(cairo_t* cr, const Cell& cell)
 
 }  // namespace
 
-Surface ContactSheet(const Gallery& gallery, const Surface& composedScene)
-{
+Surface ContactSheet(const Gallery& gallery, const Surface& composedScene) {
     std::vector<Cell> cells = CellsOf(gallery, composedScene);
     const int height = Arrange(cells);
     Surface sheet = NewSurface(kSheetWidth, height, 1);

@@ -11,15 +11,14 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 struct Branching {
-    double spread;     // angle between a branch and its offshoots
-    double shrink;     // length of an offshoot against its parent
-    double thinning;   // width of an offshoot against its parent
+    double spread;    // angle between a branch and its offshoots
+    double shrink;    // length of an offshoot against its parent
+    double thinning;  // width of an offshoot against its parent
     int levels;
 };
 
-void Branch(cairo_t* cr, Random& random, const Branching& form, Point from, double angle, double length,
-            double width, int level, Colour colour)
-{
+void Branch(cairo_t* cr, Random& random, const Branching& form, Point from, double angle, double length, double width,
+            int level, Colour colour) {
     const double bend = random.Between(-0.25, 0.25);
     const Point to{from.x + std::cos(angle + bend) * length, from.y + std::sin(angle + bend) * length};
     const Point middle{from.x + std::cos(angle) * length * 0.5, from.y + std::sin(angle) * length * 0.5};
@@ -39,12 +38,12 @@ void Branch(cairo_t* cr, Random& random, const Branching& form, Point from, doub
 
 }  // namespace
 
-void PaintSeaFan(cairo_t* cr, Random& random, Point foot, double height, Colour colour)
-{
+void PaintSeaFan(cairo_t* cr, Random& random, Point foot, double height, Colour colour) {
     cairo_save(cr);
     // The fine net between the branches shows as a veil over the whole fan.
     Trace(cr, Ellipse({foot.x, foot.y - height * 0.55}, height * 0.5, height * 0.45), true);
-    Pattern veil(cairo_pattern_create_radial(foot.x, foot.y - height * 0.5, 0, foot.x, foot.y - height * 0.5, height * 0.5));
+    Pattern veil(
+        cairo_pattern_create_radial(foot.x, foot.y - height * 0.5, 0, foot.x, foot.y - height * 0.5, height * 0.5));
     AddStop(veil.get(), 0, WithAlpha(colour, 0.3));
     AddStop(veil.get(), 1, WithAlpha(colour, 0.0));
     cairo_set_source(cr, veil.get());
@@ -56,8 +55,7 @@ void PaintSeaFan(cairo_t* cr, Random& random, Point foot, double height, Colour 
     cairo_restore(cr);
 }
 
-void PaintBranchCoral(cairo_t* cr, Random& random, Point foot, double height, Colour colour)
-{
+void PaintBranchCoral(cairo_t* cr, Random& random, Point foot, double height, Colour colour) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const Branching staghorn{0.6, 0.72, 0.78, 3};
@@ -67,15 +65,17 @@ void PaintBranchCoral(cairo_t* cr, Random& random, Point foot, double height, Co
     cairo_restore(cr);
 }
 
-void PaintBrainCoral(cairo_t* cr, Random& random, Point foot, double width, double height, Colour colour)
-{
+void PaintBrainCoral(cairo_t* cr, Random& random, Point foot, double width, double height, Colour colour) {
     cairo_save(cr);
-    std::vector<Knot> dome{{foot.x + width / 2, foot.y, true}, {foot.x - width / 2, foot.y, true},
-                           {foot.x - width * 0.45, foot.y - height * 0.6}, {foot.x - width * 0.2, foot.y - height * 0.97},
-                           {foot.x + width * 0.2, foot.y - height * 0.97}, {foot.x + width * 0.45, foot.y - height * 0.6}};
+    std::vector<Knot> dome{{foot.x + width / 2, foot.y, true},
+                           {foot.x - width / 2, foot.y, true},
+                           {foot.x - width * 0.45, foot.y - height * 0.6},
+                           {foot.x - width * 0.2, foot.y - height * 0.97},
+                           {foot.x + width * 0.2, foot.y - height * 0.97},
+                           {foot.x + width * 0.45, foot.y - height * 0.6}};
     const Polyline outline = SmoothClosed(dome);
-    Pattern shade(cairo_pattern_create_radial(foot.x - width * 0.15, foot.y - height * 0.8, 0, foot.x, foot.y - height * 0.4,
-                                              width * 0.6));
+    Pattern shade(cairo_pattern_create_radial(foot.x - width * 0.15, foot.y - height * 0.8, 0, foot.x,
+                                              foot.y - height * 0.4, width * 0.6));
     AddStop(shade.get(), 0, Lighter(colour, 0.3));
     AddStop(shade.get(), 1, Darker(colour, 0.35));
     Trace(cr, outline, true);
@@ -100,16 +100,18 @@ void PaintBrainCoral(cairo_t* cr, Random& random, Point foot, double width, doub
     cairo_restore(cr);
 }
 
-void PaintTubeSponges(cairo_t* cr, Random& random, Point foot, double height, Colour colour)
-{
+void PaintTubeSponges(cairo_t* cr, Random& random, Point foot, double height, Colour colour) {
     for (int tube = 0; tube < 4; ++tube) {
         const double x = foot.x + (tube - 1.5) * height * 0.2 + random.Between(-2, 2);
         const double top = foot.y - height * random.Between(0.55, 1.0);
         const double radius = height * random.Between(0.07, 0.1);
         const double lean = random.Between(-0.12, 0.12) * height;
-        std::vector<Knot> side{{x - radius, foot.y, true}, {x - radius * 0.9 + lean * 0.5, (foot.y + top) / 2},
-                               {x - radius * 1.25 + lean, top, true}, {x + radius * 1.25 + lean, top, true},
-                               {x + radius * 0.9 + lean * 0.5, (foot.y + top) / 2}, {x + radius, foot.y, true}};
+        std::vector<Knot> side{{x - radius, foot.y, true},
+                               {x - radius * 0.9 + lean * 0.5, (foot.y + top) / 2},
+                               {x - radius * 1.25 + lean, top, true},
+                               {x + radius * 1.25 + lean, top, true},
+                               {x + radius * 0.9 + lean * 0.5, (foot.y + top) / 2},
+                               {x + radius, foot.y, true}};
         Pattern shade(cairo_pattern_create_linear(x - radius, 0, x + radius, 0));
         AddStop(shade.get(), 0, Darker(colour, 0.3));
         AddStop(shade.get(), 0.35, Lighter(colour, 0.25));
@@ -126,8 +128,7 @@ void PaintTubeSponges(cairo_t* cr, Random& random, Point foot, double height, Co
     }
 }
 
-void PaintAnemone(cairo_t* cr, Random& random, Point foot, double width, Colour tentacle, Colour tip)
-{
+void PaintAnemone(cairo_t* cr, Random& random, Point foot, double width, Colour tentacle, Colour tip) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const Point mouth{foot.x, foot.y - width * 0.22};

@@ -23,12 +23,12 @@ struct GradientStop {
 
 struct Fin {
     std::vector<Knot> outline{};
-    Point root{};          // where it joins the body; it swings about this point
-    double swing = 0;    // turn at the two extremes of the stroke, in radians
-    double squash = 0;   // how much shorter it looks when turned away from the viewer (0 to 1)
-    bool inFront = false;  // pectoral and pelvic fins of the near side cover the body
-    Colour inner{}, outer{};   // at the root and at the edge: fins are translucent
-    Colour margin{};       // a band along the edge
+    Point root{};             // where it joins the body; it swings about this point
+    double swing = 0;         // turn at the two extremes of the stroke, in radians
+    double squash = 0;        // how much shorter it looks when turned away from the viewer (0 to 1)
+    bool inFront = false;     // pectoral and pelvic fins of the near side cover the body
+    Colour inner{}, outer{};  // at the root and at the edge: fins are translucent
+    Colour margin{};          // a band along the edge
     double marginWidth = 0;
     int rays = 10;
 };
@@ -53,7 +53,7 @@ struct Spot {
 struct Line {
     std::vector<Knot> path{};
     Colour colour{};
-    double width = 0;  // in body units
+    double width = 0;    // in body units
     bool onBody = true;  // clipped to the body; barbels are not
 };
 
@@ -65,8 +65,8 @@ struct Eye {
 
 struct FishKind {
     Facing facing = Facing::Right;
-    double length = 0;     // pixels from tail root to snout
-    double bend = 0;       // how far the tail root moves at the extremes, in body units
+    double length = 0;  // pixels from tail root to snout
+    double bend = 0;    // how far the tail root moves at the extremes, in body units
     std::vector<Knot> body{};
     std::vector<GradientStop> bodyShade{};  // from the back (0) to the belly (1)
     std::vector<Fin> fins{};

@@ -15,24 +15,21 @@ constexpr double kMarginPixels = 2;
 
 using Warp = std::function<Point(Point)>;
 
-Polyline Warped(Polyline points, const Warp& warp)
-{
+Polyline Warped(Polyline points, const Warp& warp) {
     for (Point& p : points) p = warp(p);
     return points;
 }
 
 // The sideways sweep of the tail seen from the side: the rear of the body swings a little, and
 // the tail fin travels with the tail root as a rigid piece.
-Point Bent(const FishKind& kind, double phase, Point p)
-{
+Point Bent(const FishKind& kind, double phase, Point p) {
     const double x = std::max(p.x, -1.0);
     const double reach = x < kBendPivot ? (kBendPivot - x) / (kBendPivot + 1) : 0;
     return {p.x, p.y + phase * kind.bend * reach * reach};
 }
 
 // A fin turns about its root and looks shorter while it points towards or away from the viewer.
-Point FinPoint(const FishKind& kind, const Fin& fin, double phase, Point p)
-{
+Point FinPoint(const FishKind& kind, const Fin& fin, double phase, Point p) {
     const double shortening = 1 - fin.squash * std::abs(phase);
     const double dx = (p.x - fin.root.x) * shortening, dy = p.y - fin.root.y;
     const double turn = fin.swing * phase;
@@ -41,8 +38,7 @@ Point FinPoint(const FishKind& kind, const Fin& fin, double phase, Point p)
     return Bent(kind, phase, turned);
 }
 
-void PaintMarkings(cairo_t* cr, const FishKind& kind, unsigned surface, const Warp& warp)
-{
+void PaintMarkings(cairo_t* cr, const FishKind& kind, unsigned surface, const Warp& warp) {
     for (const Marking& marking : kind.markings) {
         if (!(marking.on & surface)) continue;
         Trace(cr, Warped(SmoothClosed(marking.outline), warp), true);
@@ -67,8 +63,7 @@ void PaintMarkings(cairo_t* cr, const FishKind& kind, unsigned surface, const Wa
     }
 }
 
-void PaintFin(cairo_t* cr, const FishKind& kind, const Fin& fin, double phase, double pixel)
-{
+void PaintFin(cairo_t* cr, const FishKind& kind, const Fin& fin, double phase, double pixel) {
     const Warp warp = [&](Point p) { return FinPoint(kind, fin, phase, p); };
     const Polyline outline = Warped(SmoothClosed(fin.outline), warp);
     const Point root = Bent(kind, phase, fin.root);
@@ -110,8 +105,7 @@ void PaintFin(cairo_t* cr, const FishKind& kind, const Fin& fin, double phase, d
 }
 
 // Scales repeat, so one tile of two staggered rows is drawn and laid over the body.
-void PaintScales(cairo_t* cr, const FishKind& kind, double pixel)
-{
+void PaintScales(cairo_t* cr, const FishKind& kind, double pixel) {
     const double size = kind.scaleSize, rowHeight = size * 0.55;
     const int tilePixels = 64;
     Surface tile = NewSurface(tilePixels, static_cast<int>(tilePixels * 2 * rowHeight / size), DeviceScaleOf(cr));
@@ -138,8 +132,7 @@ void PaintScales(cairo_t* cr, const FishKind& kind, double pixel)
 }
 
 // Light from the surface: a bright back, a shaded belly, a soft darker rim for roundness.
-void PaintVolume(cairo_t* cr, const Polyline& outline, const Box& box, double pixel)
-{
+void PaintVolume(cairo_t* cr, const Polyline& outline, const Box& box, double pixel) {
     Pattern light(cairo_pattern_create_linear(0, box.top, 0, box.bottom));
     AddStop(light.get(), 0.0, Rgb(0xFFFFFF, 0.30));
     AddStop(light.get(), 0.35, Rgb(0xFFFFFF, 0.0));
@@ -164,8 +157,7 @@ void PaintVolume(cairo_t* cr, const Polyline& outline, const Box& box, double pi
     }
 }
 
-void PaintLines(cairo_t* cr, const FishKind& kind, double phase, bool onBody)
-{
+void PaintLines(cairo_t* cr, const FishKind& kind, double phase, bool onBody) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (const Line& line : kind.lines) {
         if (line.onBody != onBody) continue;
@@ -176,8 +168,7 @@ void PaintLines(cairo_t* cr, const FishKind& kind, double phase, bool onBody)
     }
 }
 
-void PaintBody(cairo_t* cr, const FishKind& kind, double phase, double pixel)
-{
+void PaintBody(cairo_t* cr, const FishKind& kind, double phase, double pixel) {
     const Warp warp = [&](Point p) { return Bent(kind, phase, p); };
     const Polyline outline = Warped(SmoothClosed(kind.body), warp);
     const Box box = BoundsOf(outline);
@@ -201,8 +192,7 @@ void PaintBody(cairo_t* cr, const FishKind& kind, double phase, double pixel)
     cairo_stroke(cr);
 }
 
-void PaintEye(cairo_t* cr, const FishKind& kind, double phase)
-{
+void PaintEye(cairo_t* cr, const FishKind& kind, double phase) {
     const Eye& eye = kind.eye;
     const Point c = Bent(kind, phase, eye.centre);
     const double r = eye.radius;
@@ -227,8 +217,7 @@ void PaintEye(cairo_t* cr, const FishKind& kind, double phase)
 }
 
 template <typename Each>
-void ForEachOutline(const FishKind& kind, double phase, Each each)
-{
+void ForEachOutline(const FishKind& kind, double phase, Each each) {
     each(Warped(SmoothClosed(kind.body), [&](Point p) { return Bent(kind, phase, p); }));
     for (const Fin& fin : kind.fins)
         each(Warped(SmoothClosed(fin.outline), [&](Point p) { return FinPoint(kind, fin, phase, p); }));
@@ -237,8 +226,7 @@ void ForEachOutline(const FishKind& kind, double phase, Each each)
     each(Ellipse(kind.eye.centre, kind.eye.radius * 1.2, kind.eye.radius * 1.2));
 }
 
-void FaceTheWayItSwims(cairo_t* cr, const FishKind& kind, int width)
-{
+void FaceTheWayItSwims(cairo_t* cr, const FishKind& kind, int width) {
     if (kind.facing == Facing::Left) {
         cairo_translate(cr, width, 0);
         cairo_scale(cr, -1, 1);
@@ -249,8 +237,7 @@ void FaceTheWayItSwims(cairo_t* cr, const FishKind& kind, int width)
 
 double StrokePhase(int frame) { return std::cos(std::numbers::pi * (frame - 1) / (kFramesPerStroke - 1)); }
 
-void PaintFish(cairo_t* cr, const FishKind& kind, double phase)
-{
+void PaintFish(cairo_t* cr, const FishKind& kind, double phase) {
     const double pixel = 2.0 / kind.length;
     for (const Fin& fin : kind.fins)
         if (!fin.inFront) PaintFin(cr, kind, fin, phase, pixel);
@@ -261,21 +248,19 @@ void PaintFish(cairo_t* cr, const FishKind& kind, double phase)
     PaintEye(cr, kind, phase);
 }
 
-Box StrokeExtent(const FishKind& kind)
-{
+Box StrokeExtent(const FishKind& kind) {
     Box extent{0, 0, 0, 0};
     for (const double phase : {-1.0, 0.0, 1.0}) {
         ForEachOutline(kind, phase, [&](const Polyline& outline) {
             const Box box = BoundsOf(outline);
-            extent = {std::min(extent.left, box.left), std::min(extent.top, box.top),
-                      std::max(extent.right, box.right), std::max(extent.bottom, box.bottom)};
+            extent = {std::min(extent.left, box.left), std::min(extent.top, box.top), std::max(extent.right, box.right),
+                      std::max(extent.bottom, box.bottom)};
         });
     }
     return extent;
 }
 
-Surface FishFrame(const FishKind& kind, int frame, int deviceScale)
-{
+Surface FishFrame(const FishKind& kind, int frame, int deviceScale) {
     const Box extent = StrokeExtent(kind);
     const double scale = kind.length / 2;
     const int width = static_cast<int>(std::ceil((extent.right - extent.left) * scale + 2 * kMarginPixels));
@@ -289,8 +274,7 @@ Surface FishFrame(const FishKind& kind, int frame, int deviceScale)
     return picture;
 }
 
-Surface FishPortrait(const FishKind& kind, int width, int height, int deviceScale)
-{
+Surface FishPortrait(const FishKind& kind, int width, int height, int deviceScale) {
     const Box extent = StrokeExtent(kind);
     const double extentWidth = extent.right - extent.left, extentHeight = extent.bottom - extent.top;
     const double scale = std::min((width - 2) / extentWidth, (height - 2) / extentHeight);

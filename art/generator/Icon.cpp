@@ -7,8 +7,7 @@
 
 namespace glimmer::art {
 
-Surface PaintIcon(const FishKind& fish, int deviceScale)
-{
+Surface PaintIcon(const FishKind& fish, int deviceScale) {
     constexpr double kPi = std::numbers::pi;
     constexpr double kEdge = 4, kSize = kIconSize - 2 * kEdge, kRadius = 26;
     Surface icon = NewSurface(kIconSize, kIconSize, deviceScale);
@@ -41,7 +40,8 @@ Surface PaintIcon(const FishKind& fish, int deviceScale)
     cairo_set_source_surface(cr, portrait.get(), 12, 30);
     cairo_paint(cr);
 
-    for (const auto& [x, y, r] : {std::tuple{98.0, 30.0, 6.0}, std::tuple{86.0, 18.0, 4.0}, std::tuple{100.0, 12.0, 3.0}}) {
+    for (const auto& [x, y, r] :
+         {std::tuple{98.0, 30.0, 6.0}, std::tuple{86.0, 18.0, 4.0}, std::tuple{100.0, 12.0, 3.0}}) {
         cairo_arc(cr, x, y, r, 0, 2 * kPi);
         FillAndOutline(cr, Rgb(0xd8f4ff, 0.45), Rgb(0xffffff, 0.9), 1.5);
         cairo_arc(cr, x - r * 0.35, y - r * 0.35, r * 0.3, 0, 2 * kPi);

@@ -12,16 +12,14 @@ constexpr double kPi = std::numbers::pi;
 constexpr Colour kInk = Rgb(0x17324d), kSoftInk = Rgb(0x3f5a74), kAccent = Rgb(0xe0782a);
 constexpr Colour kDialogBlue = Rgb(0x0000c0), kDialogFace = Rgb(0xece9e2), kNavy = Rgb(0x000080);
 
-void Text(cairo_t* cr, double x, double y, const std::string& words, double size, Colour colour, bool bold = false)
-{
+void Text(cairo_t* cr, double x, double y, const std::string& words, double size, Colour colour, bool bold = false) {
     UseFont(cr, size, bold);
     SetColour(cr, colour);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, words.c_str());
 }
 
-void CentredText(cairo_t* cr, double y, const std::string& words, double size, Colour colour, bool bold = false)
-{
+void CentredText(cairo_t* cr, double y, const std::string& words, double size, Colour colour, bool bold = false) {
     UseFont(cr, size, bold);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, words.c_str(), &extents);
@@ -29,8 +27,7 @@ void CentredText(cairo_t* cr, double y, const std::string& words, double size, C
 }
 
 // A light card on a deep-water frame, with a title band.
-Context Panel(Surface& picture, const std::string& title, const std::string& subtitle)
-{
+Context Panel(Surface& picture, const std::string& title, const std::string& subtitle) {
     Context context = DrawOn(picture);
     cairo_t* cr = context.get();
     Pattern water(cairo_pattern_create_linear(0, 0, 0, kNoticeHeight));
@@ -50,8 +47,7 @@ Context Panel(Surface& picture, const std::string& title, const std::string& sub
 }
 
 // A window of the settings dialog in miniature: blue frame, the three tabs, a page.
-void DialogWindow(cairo_t* cr, double x, double y, double width, double height, int activeTab)
-{
+void DialogWindow(cairo_t* cr, double x, double y, double width, double height, int activeTab) {
     TraceRoundedRectangle(cr, x + 4, y + 5, width, height, 4);
     SetColour(cr, Rgb(0x000000, 0.18));
     cairo_fill(cr);
@@ -80,8 +76,7 @@ void DialogWindow(cairo_t* cr, double x, double y, double width, double height, 
     }
 }
 
-void Arrow(cairo_t* cr, double fromX, double toX, double y, Colour colour)
-{
+void Arrow(cairo_t* cr, double fromX, double toX, double y, Colour colour) {
     const double direction = toX > fromX ? 1 : -1;
     cairo_move_to(cr, fromX, y);
     cairo_line_to(cr, toX - direction * 8, y);
@@ -96,8 +91,7 @@ void Arrow(cairo_t* cr, double fromX, double toX, double y, Colour colour)
 }
 
 // The horizontal bar with its thumb, as the dialog shows it.
-void ScrollBar(cairo_t* cr, double x, double y, double width, double thumbAt)
-{
+void ScrollBar(cairo_t* cr, double x, double y, double width, double thumbAt) {
     cairo_rectangle(cr, x, y, width, 16);
     SetColour(cr, Rgb(0xf4f2ec));
     cairo_fill_preserve(cr);
@@ -117,8 +111,7 @@ void ScrollBar(cairo_t* cr, double x, double y, double width, double thumbAt)
     cairo_fill(cr);
 }
 
-void SpeakerIcon(cairo_t* cr, double x, double y)
-{
+void SpeakerIcon(cairo_t* cr, double x, double y) {
     cairo_move_to(cr, x, y + 8);
     cairo_line_to(cr, x + 7, y + 8);
     cairo_line_to(cr, x + 15, y + 2);
@@ -136,8 +129,7 @@ void SpeakerIcon(cairo_t* cr, double x, double y)
     cairo_stroke(cr);
 }
 
-void BubblesIcon(cairo_t* cr, double x, double y)
-{
+void BubblesIcon(cairo_t* cr, double x, double y) {
     const double circles[][3] = {{x + 6, y + 18, 5}, {x + 16, y + 9, 4}, {x + 10, y + 2, 2.5}, {x + 20, y + 20, 3}};
     for (const auto& c : circles) {
         cairo_new_sub_path(cr);
@@ -146,8 +138,7 @@ void BubblesIcon(cairo_t* cr, double x, double y)
     FillAndOutline(cr, Rgb(0x8fd0f0), Rgb(0x2f7ab0), 1.5);
 }
 
-void CalendarIcon(cairo_t* cr, double x, double y)
-{
+void CalendarIcon(cairo_t* cr, double x, double y) {
     TraceRoundedRectangle(cr, x + 1, y, 22, 24, 3);
     FillAndOutline(cr, Rgb(0xfffdf6), kSoftInk, 1.5);
     cairo_rectangle(cr, x + 1, y, 22, 7);
@@ -156,8 +147,7 @@ void CalendarIcon(cairo_t* cr, double x, double y)
     Text(cr, x + 6, y + 21, "12", 10, Rgb(0xd04040), true);
 }
 
-void MessageIcon(cairo_t* cr, double x, double y)
-{
+void MessageIcon(cairo_t* cr, double x, double y) {
     TraceRoundedRectangle(cr, x, y + 2, 26, 17, 4);
     FillAndOutline(cr, Rgb(0xfff2a0), kSoftInk, 1.5);
     cairo_move_to(cr, x + 6, y + 19);
@@ -167,8 +157,7 @@ void MessageIcon(cairo_t* cr, double x, double y)
     Text(cr, x + 5, y + 15, "Hi!", 10, kInk, true);
 }
 
-void MouseIcon(cairo_t* cr, double x, double y)
-{
+void MouseIcon(cairo_t* cr, double x, double y) {
     TraceRoundedRectangle(cr, x + 5, y + 2, 15, 22, 7);
     FillAndOutline(cr, Rgb(0xf4f4f4), kSoftInk, 1.5);
     cairo_move_to(cr, x + 12.5, y + 3);
@@ -183,8 +172,7 @@ struct Offer {
 
 }  // namespace
 
-Surface PaintTuneNotice(int deviceScale)
-{
+Surface PaintTuneNotice(int deviceScale) {
     Surface picture = NewSurface(kNoticeWidth, kNoticeHeight, deviceScale);
     Context context = Panel(picture, "Fish too fast or too slow?", "Tune the screen saver to suit your computer");
     cairo_t* cr = context.get();
@@ -215,10 +203,10 @@ Surface PaintTuneNotice(int deviceScale)
     return picture;
 }
 
-Surface PaintSettingsNotice(const Surface& fish, const Surface& aquarium, int deviceScale)
-{
+Surface PaintSettingsNotice(const Surface& fish, const Surface& aquarium, int deviceScale) {
     Surface picture = NewSurface(kNoticeWidth, kNoticeHeight, deviceScale);
-    Context context = Panel(picture, "Make the aquarium your own", "Everything can be set in the screen saver's settings");
+    Context context =
+        Panel(picture, "Make the aquarium your own", "Everything can be set in the screen saver's settings");
     cairo_t* cr = context.get();
 
     // A monitor showing the aquarium.
@@ -240,8 +228,10 @@ Surface PaintSettingsNotice(const Surface& fish, const Surface& aquarium, int de
     cairo_fill(cr);
     Text(cr, 234, 215, "Pelmora1 /c", 14, Rgb(0x9fe8a8), true);
 
-    const Offer offers[] = {{SpeakerIcon, "Sound and its volume"}, {BubblesIcon, "Bubbles on or off"},
-                            {CalendarIcon, "Calendar and clock"},   {MessageIcon, "Your own message"},
+    const Offer offers[] = {{SpeakerIcon, "Sound and its volume"},
+                            {BubblesIcon, "Bubbles on or off"},
+                            {CalendarIcon, "Calendar and clock"},
+                            {MessageIcon, "Your own message"},
                             {MouseIcon, "Mouse sensitivity"}};
     for (int i = 0; i < 5; ++i) {
         const double x = i % 2 == 0 ? 40 : 262, y = 278 + (i / 2) * 38;

@@ -15,14 +15,12 @@ constexpr double kPi = std::numbers::pi;
 struct Stem {
     Point start, control, end;
 
-    Point At(double t) const
-    {
+    Point At(double t) const {
         const double u = 1 - t;
         return {u * u * start.x + 2 * u * t * control.x + t * t * end.x,
                 u * u * start.y + 2 * u * t * control.y + t * t * end.y};
     }
-    Point Normal(double t) const
-    {
+    Point Normal(double t) const {
         const Point a = At(std::max(0.0, t - 0.01)), b = At(std::min(1.0, t + 0.01));
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         return {-(b.y - a.y) / length, (b.x - a.x) / length};
@@ -31,8 +29,7 @@ struct Stem {
 
 // The outline of a leaf or blade around its stem, as wide at t as `width(t)` says.
 template <typename Width>
-Polyline LeafOutline(const Stem& stem, Width width)
-{
+Polyline LeafOutline(const Stem& stem, Width width) {
     constexpr int kSteps = 40;
     Polyline left, right;
     for (int i = 0; i <= kSteps; ++i) {
@@ -46,8 +43,7 @@ Polyline LeafOutline(const Stem& stem, Width width)
     return left;
 }
 
-void FillAlong(cairo_t* cr, const Stem& stem, const Polyline& outline, Colour base, Colour tip)
-{
+void FillAlong(cairo_t* cr, const Stem& stem, const Polyline& outline, Colour base, Colour tip) {
     Pattern shade(cairo_pattern_create_linear(stem.start.x, stem.start.y, stem.end.x, stem.end.y));
     AddStop(shade.get(), 0, base);
     AddStop(shade.get(), 1, tip);
@@ -56,8 +52,7 @@ void FillAlong(cairo_t* cr, const Stem& stem, const Polyline& outline, Colour ba
     cairo_fill(cr);
 }
 
-void StrokeStem(cairo_t* cr, const Stem& stem, double from, double to, double width, Colour colour)
-{
+void StrokeStem(cairo_t* cr, const Stem& stem, double from, double to, double width, Colour colour) {
     cairo_move_to(cr, stem.At(from).x, stem.At(from).y);
     for (double t = from; t <= to + 1e-9; t += 0.05) cairo_line_to(cr, stem.At(t).x, stem.At(t).y);
     cairo_set_line_width(cr, width);
@@ -67,8 +62,7 @@ void StrokeStem(cairo_t* cr, const Stem& stem, double from, double to, double wi
 
 }  // namespace
 
-void PaintSeagrass(cairo_t* cr, Random& random, Point root, double height, double lean, int blades, Colour colour)
-{
+void PaintSeagrass(cairo_t* cr, Random& random, Point root, double height, double lean, int blades, Colour colour) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < blades; ++i) {
@@ -76,7 +70,8 @@ void PaintSeagrass(cairo_t* cr, Random& random, Point root, double height, doubl
         const double h = height * random.Between(0.55, 1.0);
         const double bendAway = lean + spread * 0.25 + random.Between(-0.1, 0.1);
         const Point start{root.x + spread * height * 0.05, root.y + random.Between(-2, 2)};
-        const Stem stem{start, {start.x + spread * h * 0.08, start.y - h * 0.6},
+        const Stem stem{start,
+                        {start.x + spread * h * 0.08, start.y - h * 0.6},
                         {start.x + bendAway * h, start.y - h * (1 - std::abs(bendAway) * 0.35)}};
         // Ribbon blades twist as they sway: narrow where they turn edge-on.
         const double width = random.Between(4.5, 7.5), twist = random.Between(0, kPi), turns = random.Between(1.5, 3);
@@ -95,8 +90,7 @@ void PaintSeagrass(cairo_t* cr, Random& random, Point root, double height, doubl
     cairo_restore(cr);
 }
 
-void PaintSwordPlant(cairo_t* cr, Random& random, Point root, double height, double lean, int leaves, Colour colour)
-{
+void PaintSwordPlant(cairo_t* cr, Random& random, Point root, double height, double lean, int leaves, Colour colour) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     // Outer leaves first: they lean furthest and lie behind the young ones in the middle.
@@ -140,8 +134,8 @@ void PaintSwordPlant(cairo_t* cr, Random& random, Point root, double height, dou
 
 namespace {
 
-void Frond(cairo_t* cr, Random& random, Point from, double angle, double length, double width, int level, Colour colour)
-{
+void Frond(cairo_t* cr, Random& random, Point from, double angle, double length, double width, int level,
+           Colour colour) {
     const double curl = random.Between(-0.3, 0.3);
     const Point to{from.x + std::cos(angle + curl) * length, from.y + std::sin(angle + curl) * length};
     cairo_move_to(cr, from.x, from.y);
@@ -162,8 +156,7 @@ void Frond(cairo_t* cr, Random& random, Point from, double angle, double length,
 
 }  // namespace
 
-void PaintRedWeed(cairo_t* cr, Random& random, Point root, double height, double lean, int stems, Colour colour)
-{
+void PaintRedWeed(cairo_t* cr, Random& random, Point root, double height, double lean, int stems, Colour colour) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < stems; ++i) {

@@ -10,8 +10,7 @@ namespace {
 
 constexpr Colour kFarWater = Rgb(0x2a6f95);
 
-Polyline RockOutline(Random& random, Point foot, double width, double height)
-{
+Polyline RockOutline(Random& random, Point foot, double width, double height) {
     // The base is a straight line on the sand; the top an uneven arch.
     std::vector<Knot> knots{{foot.x + width * 0.5, foot.y + 2, true}, {foot.x - width * 0.5, foot.y + 2, true}};
     constexpr int kSteps = 8;
@@ -25,8 +24,7 @@ Polyline RockOutline(Random& random, Point foot, double width, double height)
 
 }  // namespace
 
-void PaintRock(cairo_t* cr, Random& random, Point foot, double width, double height, Colour tone, double haze)
-{
+void PaintRock(cairo_t* cr, Random& random, Point foot, double width, double height, Colour tone, double haze) {
     const Colour base = Mix(tone, kFarWater, haze);
     // Its shadow on the sand.
     Trace(cr, Ellipse({foot.x + width * 0.08, foot.y + 3}, width * 0.6, height * 0.1 + 3), true);

@@ -17,14 +17,12 @@ struct Placement {
     double x, y;
 };
 
-void Put(cairo_t* cr, const Surface& picture, double x, double y)
-{
+void Put(cairo_t* cr, const Surface& picture, double x, double y) {
     cairo_set_source_surface(cr, picture.get(), x, y);
     cairo_paint(cr);
 }
 
-void PutFish(cairo_t* cr, const Gallery& gallery, const Placement& fish)
-{
+void PutFish(cairo_t* cr, const Gallery& gallery, const Placement& fish) {
     Put(cr, gallery[FishPictureFile(kFishPicturePrefixes[static_cast<std::size_t>(fish.fish - 1)], fish.frame)], fish.x,
         fish.y);
 }
@@ -35,8 +33,7 @@ struct Bubble {
 
 // The stream as the running scene leaves it after some seconds: bubbles rise from the
 // source, wobbling sideways, and start again at the source when they leave the top.
-void PutBubbles(cairo_t* cr, const Gallery& gallery)
-{
+void PutBubbles(cairo_t* cr, const Gallery& gallery) {
     struct BubbleClass {
         std::string_view file;
         int count;
@@ -44,7 +41,9 @@ void PutBubbles(cairo_t* cr, const Gallery& gallery)
         int restartSpread;
         double startSpacing;
     };
-    const BubbleClass classes[] = {{kBubblePictures[0], 150, 3, 16, 1.5}, {kBubblePictures[1], 150, 3, 16, 4}, {kBubblePictures[2], 100, 1, 11, 10}};
+    const BubbleClass classes[] = {{kBubblePictures[0], 150, 3, 16, 1.5},
+                                   {kBubblePictures[1], 150, 3, 16, 4},
+                                   {kBubblePictures[2], 100, 1, 11, 10}};
     Random random(5);
     for (const BubbleClass& kind : classes) {
         std::vector<Bubble> bubbles;
@@ -66,8 +65,7 @@ void PutBubbles(cairo_t* cr, const Gallery& gallery)
 }
 
 // The calendar with the texts the scene writes on it, in its colours, at the top left.
-void PutCalendar(cairo_t* cr, const Gallery& gallery)
-{
+void PutCalendar(cairo_t* cr, const Gallery& gallery) {
     Put(cr, gallery[kCalendarPicture], 5, 5);
     struct Text {
         const char* words;
@@ -90,23 +88,21 @@ void PutCalendar(cairo_t* cr, const Gallery& gallery)
 
 }  // namespace
 
-Surface ComposeScene(const Gallery& gallery, bool withCalendar, int deviceScale)
-{
+Surface ComposeScene(const Gallery& gallery, bool withCalendar, int deviceScale) {
     Surface scene = NewSurface(kStageWidth, kStageHeight, deviceScale);
     Context context = DrawOn(scene);
     cairo_t* cr = context.get();
     Put(cr, gallery[kWaterPicture], 0, 0);
     Put(cr, gallery[kArtifactsPicture], 0, kArtifactsTop);
-    for (const Placement& fish : {Placement{1, 3, 430, 70}, Placement{3, 6, 560, 170},
-                                  Placement{4, 8, 236, 262}, Placement{5, 2, 150, 120}})
+    for (const Placement& fish :
+         {Placement{1, 3, 430, 70}, Placement{3, 6, 560, 170}, Placement{4, 8, 236, 262}, Placement{5, 2, 150, 120}})
         PutFish(cr, gallery, fish);
     PutBubbles(cr, gallery);
     Put(cr, gallery[kPlantsPicture], 0, kPlantsTop);
-    for (const Placement& fish : {Placement{6, 4, 640, 330}, Placement{7, 9, 300, 26}})
-        PutFish(cr, gallery, fish);
+    for (const Placement& fish : {Placement{6, 4, 640, 330}, Placement{7, 9, 300, 26}}) PutFish(cr, gallery, fish);
     if (withCalendar) PutCalendar(cr, gallery);
-    for (const Placement& fish : {Placement{2, 5, 380, 418}, Placement{8, 7, 560, kBottomFishTop},
-                                  Placement{9, 3, 150, kBottomFishTop - 2}})
+    for (const Placement& fish :
+         {Placement{2, 5, 380, 418}, Placement{8, 7, 560, kBottomFishTop}, Placement{9, 3, 150, kBottomFishTop - 2}})
         PutFish(cr, gallery, fish);
     return scene;
 }

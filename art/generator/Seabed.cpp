@@ -1,8 +1,8 @@
 #include "Seabed.h"
 
 #include "Canvas.h"
-#include "scene/SceneGeometry.h"
 #include "Shape.h"
+#include "scene/SceneGeometry.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,8 +13,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // Sand is darker and bluer further back, where more water lies between it and the viewer.
-Pattern SandShade()
-{
+Pattern SandShade() {
     Pattern sand(cairo_pattern_create_linear(0, kSandLine - 12, 0, kStageHeight));
     AddStop(sand.get(), 0.0, Rgb(0x7f9c98));
     AddStop(sand.get(), 0.12, Rgb(0xb2a88a));
@@ -23,8 +22,7 @@ Pattern SandShade()
     return sand;
 }
 
-void TraceSand(cairo_t* cr)
-{
+void TraceSand(cairo_t* cr) {
     cairo_move_to(cr, 0, kStageHeight);
     for (int x = 0; x <= kStageWidth; x += 4) cairo_line_to(cr, x, SeabedAt(x));
     cairo_line_to(cr, kStageWidth, kStageHeight);
@@ -32,8 +30,7 @@ void TraceSand(cairo_t* cr)
 }
 
 // Long low ridges left by the current, each with a lit crest and a shaded trough.
-void PaintRipples(cairo_t* cr, Random& random)
-{
+void PaintRipples(cairo_t* cr, Random& random) {
     for (int ripple = 0; ripple < 34; ++ripple) {
         const double depth = random.Uniform();
         const double x0 = random.Between(-60, kStageWidth), length = random.Between(90, 260) * (0.6 + depth);
@@ -42,7 +39,8 @@ void PaintRipples(cairo_t* cr, Random& random)
         for (const auto& [offset, colour] : {std::pair{0.0, Rgb(0x6f5a3a, 0.16)}, std::pair{1.6, Rgb(0xfff4d8, 0.2)}}) {
             cairo_move_to(cr, x0, y0 + offset);
             for (double t = 0; t <= 1.0001; t += 0.05)
-                cairo_line_to(cr, x0 + t * length, y0 + offset + bow * std::sin(kPi * t) + 1.5 * std::sin(6 * t + phase));
+                cairo_line_to(cr, x0 + t * length,
+                              y0 + offset + bow * std::sin(kPi * t) + 1.5 * std::sin(6 * t + phase));
             cairo_set_line_width(cr, 0.8 + 1.5 * depth);
             SetColour(cr, colour);
             cairo_stroke(cr);
@@ -51,8 +49,7 @@ void PaintRipples(cairo_t* cr, Random& random)
 }
 
 // Light focused by the moving surface lies on the sand as a net of bright wavy lines.
-void PaintCaustics(cairo_t* cr, Random& random)
-{
+void PaintCaustics(cairo_t* cr, Random& random) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int cell = 0; cell < 160; ++cell) {
         const double x = random.Between(0, kStageWidth), y = random.Between(kSandLine, kStageHeight);
@@ -64,8 +61,7 @@ void PaintCaustics(cairo_t* cr, Random& random)
     }
 }
 
-void PaintPebble(cairo_t* cr, Random& random, Point at, double size)
-{
+void PaintPebble(cairo_t* cr, Random& random, Point at, double size) {
     const Colour tones[] = {Rgb(0x8a8378), Rgb(0xb3a58e), Rgb(0x5e5a55), Rgb(0xd9d2c2), Rgb(0x9a7a5a)};
     const Colour tone = tones[random.Below(5)];
     Trace(cr, Ellipse({at.x + size * 0.3, at.y + size * 0.45}, size * 1.1, size * 0.45), true);
@@ -81,16 +77,18 @@ void PaintPebble(cairo_t* cr, Random& random, Point at, double size)
 }
 
 // A scallop: ribs fanning out from the hinge.
-void PaintScallop(cairo_t* cr, Point hinge, double size, double tilt, Colour tone)
-{
+void PaintScallop(cairo_t* cr, Point hinge, double size, double tilt, Colour tone) {
     cairo_save(cr);
     cairo_translate(cr, hinge.x, hinge.y);
     cairo_rotate(cr, tilt);
     Trace(cr, Ellipse({size * 0.1, size * 0.15}, size * 1.05, size * 0.4), true);
     SetColour(cr, Rgb(0x4a3a22, 0.25));
     cairo_fill(cr);
-    const std::vector<Knot> fan{{0, 0, true}, {-size * 0.75, -size * 0.55}, {-size * 0.35, -size * 0.95},
-                                {size * 0.35, -size * 0.95}, {size * 0.75, -size * 0.55}};
+    const std::vector<Knot> fan{{0, 0, true},
+                                {-size * 0.75, -size * 0.55},
+                                {-size * 0.35, -size * 0.95},
+                                {size * 0.35, -size * 0.95},
+                                {size * 0.75, -size * 0.55}};
     const Polyline outline = SmoothClosed(fan);
     Pattern shade(cairo_pattern_create_linear(0, -size, 0, 0));
     AddStop(shade.get(), 0, Lighter(tone, 0.3));
@@ -115,15 +113,14 @@ void PaintScallop(cairo_t* cr, Point hinge, double size, double tilt, Colour ton
 }
 
 // A spiral shell lying on its side.
-void PaintConch(cairo_t* cr, Point at, double size)
-{
+void PaintConch(cairo_t* cr, Point at, double size) {
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
     Trace(cr, Ellipse({0, size * 0.35}, size * 1.3, size * 0.3), true);
     SetColour(cr, Rgb(0x4a3a22, 0.25));
     cairo_fill(cr);
     const std::vector<Knot> body{{-size * 1.25, 0, true}, {-size * 0.2, -size * 0.55}, {size * 0.7, -size * 0.5},
-                                 {size * 0.95, 0}, {size * 0.4, size * 0.3}, {-size * 0.5, size * 0.22}};
+                                 {size * 0.95, 0},        {size * 0.4, size * 0.3},    {-size * 0.5, size * 0.22}};
     Pattern shade(cairo_pattern_create_linear(0, -size * 0.6, 0, size * 0.3));
     AddStop(shade.get(), 0, Rgb(0xf6e2c8));
     AddStop(shade.get(), 0.6, Rgb(0xd9a77a));
@@ -147,8 +144,7 @@ void PaintConch(cairo_t* cr, Point at, double size)
     cairo_restore(cr);
 }
 
-void PaintStarfish(cairo_t* cr, Point at, double size, double turn)
-{
+void PaintStarfish(cairo_t* cr, Point at, double size, double turn) {
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
     cairo_scale(cr, 1, 0.55);  // lying flat, seen from the side
@@ -186,13 +182,9 @@ void PaintStarfish(cairo_t* cr, Point at, double size, double turn)
 
 }  // namespace
 
-double SeabedAt(double x)
-{
-    return kSandLine + 7 * std::sin(x / 118.0 + 1.0) + 3.5 * std::sin(x / 41.0 + 0.4);
-}
+double SeabedAt(double x) { return kSandLine + 7 * std::sin(x / 118.0 + 1.0) + 3.5 * std::sin(x / 41.0 + 0.4); }
 
-void PaintSand(cairo_t* cr, Random& random)
-{
+void PaintSand(cairo_t* cr, Random& random) {
     const Pattern sand = SandShade();
     TraceSand(cr);
     cairo_set_source(cr, sand.get());
@@ -217,11 +209,12 @@ void PaintSand(cairo_t* cr, Random& random)
     cairo_restore(cr);
 }
 
-void PaintSandHeap(cairo_t* cr, double x, double width, double height)
-{
+void PaintSandHeap(cairo_t* cr, double x, double width, double height) {
     const double y = SeabedAt(x) + height * 0.3;
-    const std::vector<Knot> heap{{x - width / 2, y + height, true}, {x - width * 0.25, y - height * 0.1},
-                                 {x, y - height * 0.35}, {x + width * 0.25, y - height * 0.1},
+    const std::vector<Knot> heap{{x - width / 2, y + height, true},
+                                 {x - width * 0.25, y - height * 0.1},
+                                 {x, y - height * 0.35},
+                                 {x + width * 0.25, y - height * 0.1},
                                  {x + width / 2, y + height, true}};
     const Pattern sand = SandShade();
     Trace(cr, SmoothClosed(heap), true);
@@ -229,8 +222,7 @@ void PaintSandHeap(cairo_t* cr, double x, double width, double height)
     cairo_fill(cr);
 }
 
-void PaintSandDetails(cairo_t* cr, Random& random)
-{
+void PaintSandDetails(cairo_t* cr, Random& random) {
     for (int pebble = 0; pebble < 110; ++pebble) {
         const double depth = std::sqrt(random.Uniform());
         const double x = random.Between(0, kStageWidth);

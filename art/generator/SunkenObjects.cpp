@@ -10,8 +10,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void PaintEncrustation(cairo_t* cr, Random& random, Box area, int count)
-{
+void PaintEncrustation(cairo_t* cr, Random& random, Box area, int count) {
     for (int i = 0; i < count; ++i) {
         const Point at{random.Between(area.left, area.right), random.Between(area.top, area.bottom)};
         if (random.Below(3) == 0) {
@@ -33,8 +32,7 @@ void PaintEncrustation(cairo_t* cr, Random& random, Box area, int count)
 
 }  // namespace
 
-void PaintAmphora(cairo_t* cr, Random& random, Point mouth, double height, double lean)
-{
+void PaintAmphora(cairo_t* cr, Random& random, Point mouth, double height, double lean) {
     const double h = height;
     cairo_save(cr);
     cairo_translate(cr, mouth.x, mouth.y);
@@ -50,11 +48,12 @@ void PaintAmphora(cairo_t* cr, Random& random, Point mouth, double height, doubl
     SetColour(cr, Rgb(0x9a4e2c));
     cairo_stroke(cr);
 
-    const std::vector<Knot> profile{
-        {0.13 * h, 0.0, true}, {0.13 * h, 0.05 * h, true}, {0.085 * h, 0.07 * h}, {0.09 * h, 0.2 * h},
-        {0.24 * h, 0.32 * h}, {0.29 * h, 0.48 * h}, {0.22 * h, 0.72 * h}, {0.1 * h, 0.9 * h}, {0.0, 1.0 * h, true},
-        {-0.1 * h, 0.9 * h}, {-0.22 * h, 0.72 * h}, {-0.29 * h, 0.48 * h}, {-0.24 * h, 0.32 * h},
-        {-0.09 * h, 0.2 * h}, {-0.085 * h, 0.07 * h}, {-0.13 * h, 0.05 * h, true}, {-0.13 * h, 0.0, true}};
+    const std::vector<Knot> profile{{0.13 * h, 0.0, true},       {0.13 * h, 0.05 * h, true}, {0.085 * h, 0.07 * h},
+                                    {0.09 * h, 0.2 * h},         {0.24 * h, 0.32 * h},       {0.29 * h, 0.48 * h},
+                                    {0.22 * h, 0.72 * h},        {0.1 * h, 0.9 * h},         {0.0, 1.0 * h, true},
+                                    {-0.1 * h, 0.9 * h},         {-0.22 * h, 0.72 * h},      {-0.29 * h, 0.48 * h},
+                                    {-0.24 * h, 0.32 * h},       {-0.09 * h, 0.2 * h},       {-0.085 * h, 0.07 * h},
+                                    {-0.13 * h, 0.05 * h, true}, {-0.13 * h, 0.0, true}};
     const Polyline outline = SmoothClosed(profile);
     Pattern shade(cairo_pattern_create_linear(-0.3 * h, 0, 0.3 * h, 0));
     AddStop(shade.get(), 0, Rgb(0xb86238));
@@ -96,8 +95,7 @@ void PaintAmphora(cairo_t* cr, Random& random, Point mouth, double height, doubl
     cairo_restore(cr);
 }
 
-void PaintAnchor(cairo_t* cr, Random& random, Point ring, double size, double turn)
-{
+void PaintAnchor(cairo_t* cr, Random& random, Point ring, double size, double turn) {
     const double s = size;
     cairo_save(cr);
     cairo_translate(cr, ring.x, ring.y);
@@ -107,11 +105,11 @@ void PaintAnchor(cairo_t* cr, Random& random, Point ring, double size, double tu
 
     auto ironwork = [&](double width) {
         cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 0.09 * s, 0, 2 * kPi);                    // ring
+        cairo_arc(cr, 0, 0, 0.09 * s, 0, 2 * kPi);  // ring
         cairo_move_to(cr, 0, 0.09 * s);
-        cairo_line_to(cr, 0, s);                                      // shank
+        cairo_line_to(cr, 0, s);  // shank
         cairo_move_to(cr, -0.3 * s, 0.2 * s);
-        cairo_line_to(cr, 0.3 * s, 0.2 * s);                          // stock
+        cairo_line_to(cr, 0.3 * s, 0.2 * s);  // stock
         cairo_move_to(cr, -0.45 * s, 0.62 * s);
         cairo_curve_to(cr, -0.42 * s, 0.95 * s, 0.42 * s, 0.95 * s, 0.45 * s, 0.62 * s);  // arms
         cairo_set_line_width(cr, width);

@@ -1,8 +1,8 @@
 #include "Water.h"
 
 #include "Random.h"
-#include "scene/SceneGeometry.h"
 #include "Shape.h"
+#include "scene/SceneGeometry.h"
 
 #include <cmath>
 #include <numbers>
@@ -10,8 +10,7 @@
 namespace glimmer::art {
 namespace {
 
-void PaintDepth(cairo_t* cr)
-{
+void PaintDepth(cairo_t* cr) {
     Pattern depth(cairo_pattern_create_linear(0, 0, 0, kStageHeight));
     AddStop(depth.get(), 0.0, Rgb(0x5cb3c8));
     AddStop(depth.get(), 0.08, Rgb(0x3f9bbb));
@@ -23,8 +22,7 @@ void PaintDepth(cairo_t* cr)
 }
 
 // The underside of the surface: a bright band crossed by wavering lines of light.
-void PaintSurface(cairo_t* cr, Random& random)
-{
+void PaintSurface(cairo_t* cr, Random& random) {
     Pattern glow(cairo_pattern_create_linear(0, 0, 0, 60));
     AddStop(glow.get(), 0.0, Rgb(0xd8f4f4, 0.55));
     AddStop(glow.get(), 1.0, Rgb(0xd8f4f4, 0.0));
@@ -47,8 +45,7 @@ void PaintSurface(cairo_t* cr, Random& random)
 }
 
 // Shafts of sunlight slanting down from the surface and fading with depth.
-void PaintRays(cairo_t* cr, Random& random)
-{
+void PaintRays(cairo_t* cr, Random& random) {
     const Point sun{250, -260};
     for (int ray = 0; ray < 11; ++ray) {
         const double x = random.Between(-40, kStageWidth + 120);
@@ -70,8 +67,7 @@ void PaintRays(cairo_t* cr, Random& random)
 }
 
 // Far reef shapes, hazed into the water colour: the further, the fainter.
-void PaintDistantReef(cairo_t* cr, Random& random)
-{
+void PaintDistantReef(cairo_t* cr, Random& random) {
     struct Ridge {
         double base, height;
         Colour colour;
@@ -108,11 +104,11 @@ void PaintDistantReef(cairo_t* cr, Random& random)
 }
 
 // A far-off school, only shapes in the blue, to give the water its depth.
-void PaintDistantSchool(cairo_t* cr, Random& random)
-{
+void PaintDistantSchool(cairo_t* cr, Random& random) {
     const Point centre{560, 250};
     for (int fish = 0; fish < 16; ++fish) {
-        const double x = centre.x + random.Between(-70, 70), y = centre.y + random.Between(-28, 28) + (x - centre.x) * 0.15;
+        const double x = centre.x + random.Between(-70, 70),
+                     y = centre.y + random.Between(-28, 28) + (x - centre.x) * 0.15;
         const double size = random.Between(4, 6);
         Trace(cr, Ellipse({x, y}, size * 1.9, size * 0.62), true);
         cairo_move_to(cr, x - size * 1.5, y);
@@ -125,8 +121,7 @@ void PaintDistantSchool(cairo_t* cr, Random& random)
 }
 
 // Drifting specks that catch the light.
-void PaintSpecks(cairo_t* cr, Random& random)
-{
+void PaintSpecks(cairo_t* cr, Random& random) {
     for (int speck = 0; speck < 260; ++speck) {
         const double x = random.Between(0, kStageWidth), y = random.Between(20, 520);
         const double size = random.Between(0.4, 1.4);
@@ -136,8 +131,7 @@ void PaintSpecks(cairo_t* cr, Random& random)
     }
 }
 
-void PaintVignette(cairo_t* cr)
-{
+void PaintVignette(cairo_t* cr) {
     Pattern shade(cairo_pattern_create_radial(kStageWidth / 2.0, kStageHeight * 0.35, 200, kStageWidth / 2.0,
                                               kStageHeight * 0.4, 620));
     AddStop(shade.get(), 0.0, Rgb(0x000000, 0.0));
@@ -148,8 +142,7 @@ void PaintVignette(cairo_t* cr)
 
 }  // namespace
 
-Surface PaintWater(int deviceScale)
-{
+Surface PaintWater(int deviceScale) {
     Surface water = NewSurface(kStageWidth, kStageHeight, deviceScale);
     Context cr = DrawOn(water);
     Random random(1);

@@ -42,23 +42,20 @@ constexpr int kPreviewHeight = 115;
 // sub-folder named after its scale (2x/, 3x/), for screens with more pixels than the stage.
 constexpr int kHigherScales[] = {2, 3};
 
-void AddFish(Gallery& gallery, const std::vector<FishKind>& kinds, int deviceScale)
-{
+void AddFish(Gallery& gallery, const std::vector<FishKind>& kinds, int deviceScale) {
     for (std::size_t k = 0; k < kinds.size(); ++k)
         for (int frame = 1; frame <= kFishPictureFrames; ++frame)
             gallery.Add(FishPictureFile(kFishPicturePrefixes[k], frame), FishFrame(kinds[k], frame, deviceScale),
                         Storage::KeyedBitmap);
 }
 
-void AddThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds, int deviceScale)
-{
+void AddThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds, int deviceScale) {
     for (std::size_t k = 0; k < kinds.size(); ++k)
         gallery.Add(ThumbnailFile(static_cast<int>(k) + 1),
                     FishPortrait(kinds[k], kThumbnailWidth, kThumbnailHeights[k], deviceScale), Storage::KeyedBitmap);
 }
 
-Gallery DrawGallery(const std::vector<FishKind>& kinds, int deviceScale)
-{
+Gallery DrawGallery(const std::vector<FishKind>& kinds, int deviceScale) {
     Gallery gallery;
     gallery.Add(kWaterPicture, PaintWater(deviceScale), Storage::OpaqueBitmap);
     gallery.Add(kArtifactsPicture, PaintArtifacts(deviceScale), Storage::KeyedBitmap);
@@ -79,8 +76,7 @@ Gallery DrawGallery(const std::vector<FishKind>& kinds, int deviceScale)
     return gallery;
 }
 
-void WriteSceneAtScale(const std::vector<FishKind>& kinds, const std::filesystem::path& folder, int deviceScale)
-{
+void WriteSceneAtScale(const std::vector<FishKind>& kinds, const std::filesystem::path& folder, int deviceScale) {
     const std::filesystem::path subfolder = folder / (std::to_string(deviceScale) + "x");
     std::filesystem::create_directories(subfolder);
     DrawGallery(kinds, deviceScale).WriteInto(subfolder, ScenePictureFiles());
@@ -88,8 +84,7 @@ void WriteSceneAtScale(const std::vector<FishKind>& kinds, const std::filesystem
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: " << argv[0] << " <installation folder> <contact sheet.png> <composed scene.png>\n";
         return 2;
@@ -100,7 +95,8 @@ int main(int argc, char** argv)
         // Each scale is drawn on its own thread; the larger sets take most of the time.
         std::vector<std::future<void>> higherScales;
         for (const int deviceScale : kHigherScales)
-            higherScales.push_back(std::async(std::launch::async, WriteSceneAtScale, std::cref(kinds), folder, deviceScale));
+            higherScales.push_back(
+                std::async(std::launch::async, WriteSceneAtScale, std::cref(kinds), folder, deviceScale));
 
         const Gallery gallery = DrawGallery(kinds, 1);
         const Surface scene = ComposeScene(gallery, true, 1);

@@ -30,8 +30,7 @@ constexpr BubbleKind kBubbleKinds[] = {
 
 // A decaying tone whose pitch rises slightly as the bubble rises (van den Doel's model),
 // laid into the loop from `start`, wrapping round its end.
-void AddBubble(Loop& loop, int sampleRate, std::size_t start, double radius, double loudness)
-{
+void AddBubble(Loop& loop, int sampleRate, std::size_t start, double radius, double loudness) {
     const double frequency = 3260.0 / radius;
     const double damping = 0.043 * frequency + 0.0014 * std::pow(frequency, 1.5);
     const double rise = 0.1;
@@ -46,8 +45,7 @@ void AddBubble(Loop& loop, int sampleRate, std::size_t start, double radius, dou
     }
 }
 
-void AddBubbles(Loop& loop, int sampleRate, Random& random)
-{
+void AddBubbles(Loop& loop, int sampleRate, Random& random) {
     const double seconds = static_cast<double>(loop.size()) / sampleRate;
     for (const BubbleKind& kind : kBubbleKinds) {
         const int count = static_cast<int>(kind.perSecond * seconds);
@@ -68,8 +66,7 @@ void AddBubbles(Loop& loop, int sampleRate, Random& random)
 // Runs a filter twice round the loop and keeps the second lap: by then it has forgotten where
 // it started, so its output joins end to start.
 template <typename Filter>
-Loop AroundTheLoop(const Loop& input, Filter filter)
-{
+Loop AroundTheLoop(const Loop& input, Filter filter) {
     Loop output(input.size());
     for (std::size_t lap = 0; lap < 2; ++lap)
         for (std::size_t i = 0; i < input.size(); ++i) output[i] = filter(input[i]);
@@ -77,15 +74,13 @@ Loop AroundTheLoop(const Loop& input, Filter filter)
 }
 
 // One-pole low pass.
-auto LowPass(double cutoff, int sampleRate)
-{
+auto LowPass(double cutoff, int sampleRate) {
     const double k = 1 - std::exp(-2 * kPi * cutoff / sampleRate);
     return [k, state = 0.0](double x) mutable { return state += k * (x - state); };
 }
 
 // The murmur of moving water: low-passed noise that swells and settles a few times a loop.
-Loop WaterBed(std::size_t length, int sampleRate, Random& random)
-{
+Loop WaterBed(std::size_t length, int sampleRate, Random& random) {
     Loop noise(length);
     for (double& sample : noise) sample = random.Between(-1, 1);
     Loop bed = AroundTheLoop(AroundTheLoop(noise, LowPass(500, sampleRate)), LowPass(900, sampleRate));
@@ -98,8 +93,7 @@ Loop WaterBed(std::size_t length, int sampleRate, Random& random)
 
 // Begins the loop at its quietest moment: the sound is the same, and a player that restarts it
 // with a hair of delay has nothing to click on.
-void StartWhereQuiet(Loop& loop)
-{
+void StartWhereQuiet(Loop& loop) {
     std::size_t best = 0;
     double quietest = INFINITY;
     for (std::size_t i = 0; i < loop.size(); ++i) {
@@ -115,8 +109,7 @@ void StartWhereQuiet(Loop& loop)
 
 }  // namespace
 
-std::vector<double> SynthesizeBubbling(const Bubbling& recipe)
-{
+std::vector<double> SynthesizeBubbling(const Bubbling& recipe) {
     const std::size_t length = static_cast<std::size_t>(recipe.seconds * recipe.sampleRate);
     Random random(6);
     Loop loop = WaterBed(length, recipe.sampleRate, random);

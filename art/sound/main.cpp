@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: " << argv[0] << " <installation folder>\n";
         return 2;

@@ -13,15 +13,23 @@ namespace {
 
 std::string OneMegabyteDocument() {
     std::string rtf = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Verdana;}{\f1\fcharset2 Symbol;}})"
-                      R"({\colortbl;\red255\green0\blue0;\red0\green0\blue128;}{\info{\title Bench}})" "\n";
+                      R"({\colortbl;\red255\green0\blue0;\red0\green0\blue128;}{\info{\title Bench}})"
+                      "\n";
     for (int section = 0; rtf.size() < (1u << 20); ++section) {
-        rtf += R"({\pard\sa180\b\cf2\fs32 Section )" + std::to_string(section) + R"(\par})" "\n";
+        rtf += R"({\pard\sa180\b\cf2\fs32 Section )" + std::to_string(section) +
+               R"(\par})"
+               "\n";
         rtf += R"({\pard\qj\sa120\fs20 The fish are {\b bold}, {\i shy} and {\ul never} hungry. Caf\'e9 cr\'e8me )"
-               R"(costs 3 \u8364?, \ldblquote quoted\rdblquote .{\*\bkmkstart x}{\*\bkmkend x}\par})" "\n";
-        rtf += R"({\pard\li360\fi-360{\f1\'b7}\tab First bullet with {\cf1 colour}\par})" "\n";
-        rtf += R"({\pard\li360\fi-360\bullet\tab Second bullet \u1055?\u1088?\u1080?\par})" "\n";
-        rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl Name\cell Speed\cell\row)" "\n";
-        rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl Angel\cell 5\cell\row\pard)" "\n";
+               R"(costs 3 \u8364?, \ldblquote quoted\rdblquote .{\*\bkmkstart x}{\*\bkmkend x}\par})"
+               "\n";
+        rtf += R"({\pard\li360\fi-360{\f1\'b7}\tab First bullet with {\cf1 colour}\par})"
+               "\n";
+        rtf += R"({\pard\li360\fi-360\bullet\tab Second bullet \u1055?\u1088?\u1080?\par})"
+               "\n";
+        rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl Name\cell Speed\cell\row)"
+               "\n";
+        rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl Angel\cell 5\cell\row\pard)"
+               "\n";
     }
     return rtf + "}";
 }

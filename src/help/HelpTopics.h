@@ -10,7 +10,7 @@ struct HelpTopic {
     std::string_view key;
     std::string_view parent;  // empty for a root node
     std::string_view text;
-    std::string_view file;    // in the program's folder; empty when the node has none
+    std::string_view file;  // in the program's folder; empty when the node has none
 };
 
 // The nodes in the order the tree shows them: the root nodes first, then the children.

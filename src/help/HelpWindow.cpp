@@ -31,7 +31,8 @@ QTreeWidget* TopicTree(QWidget* parent) {
     tree->setSortingEnabled(false);
     std::map<std::string_view, QTreeWidgetItem*> nodesByKey;
     for (const HelpTopic& topic : HelpTopics()) {
-        auto* node = topic.parent.empty() ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(nodesByKey.at(topic.parent));
+        auto* node =
+            topic.parent.empty() ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(nodesByKey.at(topic.parent));
         node->setText(0, ToQString(topic.text));
         node->setData(0, Qt::UserRole, ToQString(topic.key));
         nodesByKey[topic.key] = node;

@@ -42,13 +42,56 @@ struct FontEntry {
 };
 
 enum class Keyword {
-    Bin, UnicodeCharacter, UnicodeSkip, FontTableDestination, ColourTableDestination, SkippedDestination, TextDestination,
-    Ansi, AnsiCodePage, Mac, Pc, Pca, DefaultFont, Font, CharacterSet, Red, Green, Blue,
-    Bold, Italic, Underline, NoUnderline, StrikeOut, Hidden, Foreground, Background, FontSize,
-    Plain, Superscript, Subscript, NoSuperSub,
-    ParagraphDefaults, AlignLeft, AlignCentre, AlignRight, AlignJustify,
-    LeftIndent, RightIndent, FirstLineIndent, SpaceBefore, SpaceAfter, TabStop, InTable,
-    EndOfParagraph, PageOrSection, LineBreak, Tab, EndOfCell, EndOfRow, SpecialCharacter,
+    Bin,
+    UnicodeCharacter,
+    UnicodeSkip,
+    FontTableDestination,
+    ColourTableDestination,
+    SkippedDestination,
+    TextDestination,
+    Ansi,
+    AnsiCodePage,
+    Mac,
+    Pc,
+    Pca,
+    DefaultFont,
+    Font,
+    CharacterSet,
+    Red,
+    Green,
+    Blue,
+    Bold,
+    Italic,
+    Underline,
+    NoUnderline,
+    StrikeOut,
+    Hidden,
+    Foreground,
+    Background,
+    FontSize,
+    Plain,
+    Superscript,
+    Subscript,
+    NoSuperSub,
+    ParagraphDefaults,
+    AlignLeft,
+    AlignCentre,
+    AlignRight,
+    AlignJustify,
+    LeftIndent,
+    RightIndent,
+    FirstLineIndent,
+    SpaceBefore,
+    SpaceAfter,
+    TabStop,
+    InTable,
+    EndOfParagraph,
+    PageOrSection,
+    LineBreak,
+    Tab,
+    EndOfCell,
+    EndOfRow,
+    SpecialCharacter,
 };
 
 struct KeywordMeaning {
@@ -59,59 +102,135 @@ struct KeywordMeaning {
 const std::unordered_map<std::string_view, KeywordMeaning>& Keywords() {
     using enum Keyword;
     static const std::unordered_map<std::string_view, KeywordMeaning> keywords = {
-        {"bin", {Bin}}, {"u", {UnicodeCharacter}}, {"uc", {UnicodeSkip}},
-        {"fonttbl", {FontTableDestination}}, {"colortbl", {ColourTableDestination}},
+        {"bin", {Bin}},
+        {"u", {UnicodeCharacter}},
+        {"uc", {UnicodeSkip}},
+        {"fonttbl", {FontTableDestination}},
+        {"colortbl", {ColourTableDestination}},
         // Destinations whose text is not part of the document's body.
-        {"stylesheet", {SkippedDestination}}, {"info", {SkippedDestination}},
-        {"pict", {SkippedDestination}}, {"nonshppict", {SkippedDestination}},
-        {"object", {SkippedDestination}}, {"shp", {SkippedDestination}},
-        {"fldinst", {SkippedDestination}}, {"footnote", {SkippedDestination}},
-        {"header", {SkippedDestination}}, {"headerl", {SkippedDestination}},
-        {"headerr", {SkippedDestination}}, {"headerf", {SkippedDestination}},
-        {"footer", {SkippedDestination}}, {"footerl", {SkippedDestination}},
-        {"footerr", {SkippedDestination}}, {"footerf", {SkippedDestination}},
-        {"ftnsep", {SkippedDestination}}, {"ftnsepc", {SkippedDestination}},
-        {"ftncn", {SkippedDestination}}, {"comment", {SkippedDestination}},
-        {"author", {SkippedDestination}}, {"title", {SkippedDestination}},
-        {"subject", {SkippedDestination}}, {"keywords", {SkippedDestination}},
-        {"operator", {SkippedDestination}}, {"doccomm", {SkippedDestination}},
-        {"creatim", {SkippedDestination}}, {"revtim", {SkippedDestination}},
-        {"printim", {SkippedDestination}}, {"buptim", {SkippedDestination}},
-        {"private", {SkippedDestination}}, {"xe", {SkippedDestination}},
-        {"tc", {SkippedDestination}}, {"txe", {SkippedDestination}}, {"rxe", {SkippedDestination}},
-        {"listtable", {SkippedDestination}}, {"listoverridetable", {SkippedDestination}},
-        {"revtbl", {SkippedDestination}}, {"rsidtbl", {SkippedDestination}},
+        {"stylesheet", {SkippedDestination}},
+        {"info", {SkippedDestination}},
+        {"pict", {SkippedDestination}},
+        {"nonshppict", {SkippedDestination}},
+        {"object", {SkippedDestination}},
+        {"shp", {SkippedDestination}},
+        {"fldinst", {SkippedDestination}},
+        {"footnote", {SkippedDestination}},
+        {"header", {SkippedDestination}},
+        {"headerl", {SkippedDestination}},
+        {"headerr", {SkippedDestination}},
+        {"headerf", {SkippedDestination}},
+        {"footer", {SkippedDestination}},
+        {"footerl", {SkippedDestination}},
+        {"footerr", {SkippedDestination}},
+        {"footerf", {SkippedDestination}},
+        {"ftnsep", {SkippedDestination}},
+        {"ftnsepc", {SkippedDestination}},
+        {"ftncn", {SkippedDestination}},
+        {"comment", {SkippedDestination}},
+        {"author", {SkippedDestination}},
+        {"title", {SkippedDestination}},
+        {"subject", {SkippedDestination}},
+        {"keywords", {SkippedDestination}},
+        {"operator", {SkippedDestination}},
+        {"doccomm", {SkippedDestination}},
+        {"creatim", {SkippedDestination}},
+        {"revtim", {SkippedDestination}},
+        {"printim", {SkippedDestination}},
+        {"buptim", {SkippedDestination}},
+        {"private", {SkippedDestination}},
+        {"xe", {SkippedDestination}},
+        {"tc", {SkippedDestination}},
+        {"txe", {SkippedDestination}},
+        {"rxe", {SkippedDestination}},
+        {"listtable", {SkippedDestination}},
+        {"listoverridetable", {SkippedDestination}},
+        {"revtbl", {SkippedDestination}},
+        {"rsidtbl", {SkippedDestination}},
         // Destinations that are read as ordinary text: a field's result, list numbers.
-        {"fldrslt", {TextDestination}}, {"listtext", {TextDestination}}, {"pntext", {TextDestination}},
-        {"ansi", {Ansi}}, {"ansicpg", {AnsiCodePage}}, {"mac", {Mac}}, {"pc", {Pc}}, {"pca", {Pca}},
-        {"deff", {DefaultFont}}, {"f", {Font}}, {"fcharset", {CharacterSet}},
-        {"red", {Red}}, {"green", {Green}}, {"blue", {Blue}},
-        {"b", {Bold}}, {"i", {Italic}},
-        {"ul", {Underline}}, {"uld", {Underline}}, {"uldash", {Underline}}, {"uldashd", {Underline}},
-        {"uldashdd", {Underline}}, {"uldb", {Underline}}, {"ulhwave", {Underline}},
-        {"ulldash", {Underline}}, {"ulth", {Underline}}, {"ulthd", {Underline}},
-        {"ulthdash", {Underline}}, {"ulthdashd", {Underline}}, {"ulthdashdd", {Underline}},
-        {"ulthldash", {Underline}}, {"ululdbwave", {Underline}}, {"ulw", {Underline}},
-        {"ulwave", {Underline}}, {"ulnone", {NoUnderline}},
-        {"strike", {StrikeOut}}, {"striked", {StrikeOut}}, {"v", {Hidden}},
-        {"cf", {Foreground}}, {"cb", {Background}}, {"highlight", {Background}},
-        {"chcbpat", {Background}}, {"fs", {FontSize}}, {"plain", {Plain}},
-        {"super", {Superscript}}, {"sub", {Subscript}}, {"nosupersub", {NoSuperSub}},
-        {"pard", {ParagraphDefaults}}, {"ql", {AlignLeft}}, {"qc", {AlignCentre}},
-        {"qr", {AlignRight}}, {"qj", {AlignJustify}}, {"qd", {AlignJustify}},
-        {"li", {LeftIndent}}, {"lin", {LeftIndent}}, {"ri", {RightIndent}}, {"rin", {RightIndent}},
-        {"fi", {FirstLineIndent}}, {"sb", {SpaceBefore}}, {"sa", {SpaceAfter}},
-        {"tx", {TabStop}}, {"tb", {TabStop}},
-        {"intbl", {InTable}}, {"par", {EndOfParagraph}}, {"page", {PageOrSection}},
-        {"sect", {PageOrSection}}, {"line", {LineBreak}}, {"tab", {Tab}},
-        {"cell", {EndOfCell}}, {"row", {EndOfRow}},
-        {"bullet", {SpecialCharacter, U'\u2022'}}, {"endash", {SpecialCharacter, U'\u2013'}},
-        {"emdash", {SpecialCharacter, U'\u2014'}}, {"lquote", {SpecialCharacter, U'\u2018'}},
-        {"rquote", {SpecialCharacter, U'\u2019'}}, {"ldblquote", {SpecialCharacter, U'\u201C'}},
-        {"rdblquote", {SpecialCharacter, U'\u201D'}}, {"enspace", {SpecialCharacter, U'\u2002'}},
-        {"emspace", {SpecialCharacter, U'\u2003'}}, {"qmspace", {SpecialCharacter, U'\u2005'}},
-        {"zwj", {SpecialCharacter, U'\u200D'}}, {"zwnj", {SpecialCharacter, U'\u200C'}},
-        {"ltrmark", {SpecialCharacter, U'\u200E'}}, {"rtlmark", {SpecialCharacter, U'\u200F'}},
+        {"fldrslt", {TextDestination}},
+        {"listtext", {TextDestination}},
+        {"pntext", {TextDestination}},
+        {"ansi", {Ansi}},
+        {"ansicpg", {AnsiCodePage}},
+        {"mac", {Mac}},
+        {"pc", {Pc}},
+        {"pca", {Pca}},
+        {"deff", {DefaultFont}},
+        {"f", {Font}},
+        {"fcharset", {CharacterSet}},
+        {"red", {Red}},
+        {"green", {Green}},
+        {"blue", {Blue}},
+        {"b", {Bold}},
+        {"i", {Italic}},
+        {"ul", {Underline}},
+        {"uld", {Underline}},
+        {"uldash", {Underline}},
+        {"uldashd", {Underline}},
+        {"uldashdd", {Underline}},
+        {"uldb", {Underline}},
+        {"ulhwave", {Underline}},
+        {"ulldash", {Underline}},
+        {"ulth", {Underline}},
+        {"ulthd", {Underline}},
+        {"ulthdash", {Underline}},
+        {"ulthdashd", {Underline}},
+        {"ulthdashdd", {Underline}},
+        {"ulthldash", {Underline}},
+        {"ululdbwave", {Underline}},
+        {"ulw", {Underline}},
+        {"ulwave", {Underline}},
+        {"ulnone", {NoUnderline}},
+        {"strike", {StrikeOut}},
+        {"striked", {StrikeOut}},
+        {"v", {Hidden}},
+        {"cf", {Foreground}},
+        {"cb", {Background}},
+        {"highlight", {Background}},
+        {"chcbpat", {Background}},
+        {"fs", {FontSize}},
+        {"plain", {Plain}},
+        {"super", {Superscript}},
+        {"sub", {Subscript}},
+        {"nosupersub", {NoSuperSub}},
+        {"pard", {ParagraphDefaults}},
+        {"ql", {AlignLeft}},
+        {"qc", {AlignCentre}},
+        {"qr", {AlignRight}},
+        {"qj", {AlignJustify}},
+        {"qd", {AlignJustify}},
+        {"li", {LeftIndent}},
+        {"lin", {LeftIndent}},
+        {"ri", {RightIndent}},
+        {"rin", {RightIndent}},
+        {"fi", {FirstLineIndent}},
+        {"sb", {SpaceBefore}},
+        {"sa", {SpaceAfter}},
+        {"tx", {TabStop}},
+        {"tb", {TabStop}},
+        {"intbl", {InTable}},
+        {"par", {EndOfParagraph}},
+        {"page", {PageOrSection}},
+        {"sect", {PageOrSection}},
+        {"line", {LineBreak}},
+        {"tab", {Tab}},
+        {"cell", {EndOfCell}},
+        {"row", {EndOfRow}},
+        {"bullet", {SpecialCharacter, U'\u2022'}},
+        {"endash", {SpecialCharacter, U'\u2013'}},
+        {"emdash", {SpecialCharacter, U'\u2014'}},
+        {"lquote", {SpecialCharacter, U'\u2018'}},
+        {"rquote", {SpecialCharacter, U'\u2019'}},
+        {"ldblquote", {SpecialCharacter, U'\u201C'}},
+        {"rdblquote", {SpecialCharacter, U'\u201D'}},
+        {"enspace", {SpecialCharacter, U'\u2002'}},
+        {"emspace", {SpecialCharacter, U'\u2003'}},
+        {"qmspace", {SpecialCharacter, U'\u2005'}},
+        {"zwj", {SpecialCharacter, U'\u200D'}},
+        {"zwnj", {SpecialCharacter, U'\u200C'}},
+        {"ltrmark", {SpecialCharacter, U'\u200E'}},
+        {"rtlmark", {SpecialCharacter, U'\u200F'}},
     };
     return keywords;
 }
@@ -126,9 +245,7 @@ int HexValue(char c) {
     return -1;
 }
 
-int Clamp(long long value, int low, int high) {
-    return static_cast<int>(std::clamp<long long>(value, low, high));
-}
+int Clamp(long long value, int low, int high) { return static_cast<int>(std::clamp<long long>(value, low, high)); }
 
 class Reader {
 public:
@@ -145,10 +262,10 @@ public:
             const bool groupJustOpened = std::exchange(groupJustOpened_, false);
             const bool afterStar = std::exchange(afterStar_, false);
             switch (c) {
-            case '{': OpenGroup(); break;
-            case '}': CloseGroup(); break;
-            case '\\': Control(groupJustOpened, afterStar); break;
-            default: TextByte(static_cast<unsigned char>(c)); break;
+                case '{': OpenGroup(); break;
+                case '}': CloseGroup(); break;
+                case '\\': Control(groupJustOpened, afterStar); break;
+                default: TextByte(static_cast<unsigned char>(c)); break;
             }
         }
         EndDocument();
@@ -159,9 +276,12 @@ private:
     GroupState& State() { return groups_.back(); }
 
     void SkipDeepGroups(char c) {
-        if (c == '{') ++skippedDepth_;
-        else if (c == '}') --skippedDepth_;
-        else if (c == '\\' && position_ < input_.size()) ++position_;
+        if (c == '{')
+            ++skippedDepth_;
+        else if (c == '}')
+            --skippedDepth_;
+        else if (c == '\\' && position_ < input_.size())
+            ++position_;
     }
 
     void OpenGroup() {
@@ -202,11 +322,14 @@ private:
         }
         if (ConsumedBySkip()) return;
         switch (first) {
-        case '\\': case '{': case '}': Literal(first); break;
-        case '~': Character(U'\u00A0'); break;
-        case '_': Character(U'\u2011'); break;
-        case '\n': case '\r': EndParagraph(); break;
-        default: break;  // the optional hyphen \- and index marks
+            case '\\':
+            case '{':
+            case '}': Literal(first); break;
+            case '~': Character(U'\u00A0'); break;
+            case '_': Character(U'\u2011'); break;
+            case '\n':
+            case '\r': EndParagraph(); break;
+            default: break;  // the optional hyphen \- and index marks
         }
     }
 
@@ -227,7 +350,8 @@ private:
         while (position_ < input_.size() && IsLetter(input_[position_])) ++position_;
         const std::string_view word = input_.substr(start, std::min(position_ - start, kMaxKeywordLength));
         std::optional<long long> parameter;
-        const bool negative = position_ + 1 < input_.size() && input_[position_] == '-' && IsDigit(input_[position_ + 1]);
+        const bool negative =
+            position_ + 1 < input_.size() && input_[position_] == '-' && IsDigit(input_[position_ + 1]);
         if (negative) ++position_;
         while (position_ < input_.size() && IsDigit(input_[position_])) {
             parameter = std::min(parameter.value_or(0) * 10 + (input_[position_] - '0'), kMaxParameter);
@@ -263,76 +387,78 @@ private:
         const bool on = parameter.value_or(1) != 0;
         const long long value = parameter.value_or(0);
         switch (meaning.keyword) {
-        using enum Keyword;
-        case Bin: break;
-        case UnicodeCharacter:
-            Unicode(value);
-            pendingSkip_ = state.unicodeSkip;
-            break;
-        case UnicodeSkip: state.unicodeSkip = Clamp(parameter.value_or(1), 0, kMaxUnicodeSkip); break;
-        case FontTableDestination: state.destination = Destination::FontTable; break;
-        case ColourTableDestination: state.destination = Destination::ColourTable; break;
-        case SkippedDestination: state.destination = Destination::Skip; break;
-        case TextDestination: state.destination = Destination::Text; break;
-        case Ansi: documentCodePage_ = CodePages::kWestern; break;
-        case AnsiCodePage: documentCodePage_ = Clamp(value, 0, 65535); break;
-        case Mac: documentCodePage_ = 10000; break;
-        case Pc: documentCodePage_ = 437; break;
-        case Pca: documentCodePage_ = 850; break;
-        case DefaultFont: defaultFont_ = Clamp(value, 0, kMaxParameter); break;
-        case Font:
-            if (state.destination == Destination::FontTable) BeginFontEntry(Clamp(value, 0, kMaxParameter));
-            else state.rtfFont = Clamp(value, 0, kMaxParameter);
-            break;
-        case CharacterSet:
-            if (state.destination == Destination::FontTable) fontCharacterSet_ = Clamp(value, 0, 255);
-            break;
-        case Red: SetColourComponent(colour_.red, value); break;
-        case Green: SetColourComponent(colour_.green, value); break;
-        case Blue: SetColourComponent(colour_.blue, value); break;
-        case Bold: character.bold = on; break;
-        case Italic: character.italic = on; break;
-        case Underline: character.underline = on; break;
-        case NoUnderline: character.underline = false; break;
-        case StrikeOut: character.strikeOut = on; break;
-        case Hidden: state.hidden = on; break;
-        case Foreground: character.foreground = TableColour(value); break;
-        case Background: character.background = TableColour(value); break;
-        case FontSize: character.fontSizeHalfPoints = parameter ? Clamp(value, 2, 3276) : 24; break;
-        case Plain:
-            character = CharacterFormat{};
-            state.rtfFont = -1;
-            state.hidden = false;
-            break;
-        case Superscript: character.script = Script::Superscript; break;
-        case Subscript: character.script = Script::Subscript; break;
-        case NoSuperSub: character.script = Script::Normal; break;
-        case ParagraphDefaults:
-            paragraph = ParagraphFormat{};
-            state.inTable = false;
-            break;
-        case AlignLeft: paragraph.alignment = Alignment::Left; break;
-        case AlignCentre: paragraph.alignment = Alignment::Centre; break;
-        case AlignRight: paragraph.alignment = Alignment::Right; break;
-        case AlignJustify: paragraph.alignment = Alignment::Justify; break;
-        case LeftIndent: paragraph.leftIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
-        case RightIndent: paragraph.rightIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
-        case FirstLineIndent: paragraph.firstLineIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
-        case SpaceBefore: paragraph.spaceBefore = Clamp(value, 0, kMaxTwips); break;
-        case SpaceAfter: paragraph.spaceAfter = Clamp(value, 0, kMaxTwips); break;
-        case TabStop:
-            if (paragraph.tabStops.size() < kMaxTabStops) paragraph.tabStops.push_back(Clamp(value, 0, kMaxTwips));
-            break;
-        case InTable: state.inTable = true; break;
-        case EndOfParagraph: EndParagraph(); break;
-        case PageOrSection:
-            if (!cell_.empty()) EndParagraph();
-            break;
-        case LineBreak: Character(kLineSeparator); break;
-        case Tab: Character(U'\t'); break;
-        case EndOfCell: EndCell(); break;
-        case EndOfRow: EndRow(); break;
-        case SpecialCharacter: Character(meaning.symbol); break;
+            using enum Keyword;
+            case Bin: break;
+            case UnicodeCharacter:
+                Unicode(value);
+                pendingSkip_ = state.unicodeSkip;
+                break;
+            case UnicodeSkip: state.unicodeSkip = Clamp(parameter.value_or(1), 0, kMaxUnicodeSkip); break;
+            case FontTableDestination: state.destination = Destination::FontTable; break;
+            case ColourTableDestination: state.destination = Destination::ColourTable; break;
+            case SkippedDestination: state.destination = Destination::Skip; break;
+            case TextDestination: state.destination = Destination::Text; break;
+            case Ansi: documentCodePage_ = CodePages::kWestern; break;
+            case AnsiCodePage: documentCodePage_ = Clamp(value, 0, 65535); break;
+            case Mac: documentCodePage_ = 10000; break;
+            case Pc: documentCodePage_ = 437; break;
+            case Pca: documentCodePage_ = 850; break;
+            case DefaultFont: defaultFont_ = Clamp(value, 0, kMaxParameter); break;
+            case Font:
+                if (state.destination == Destination::FontTable)
+                    BeginFontEntry(Clamp(value, 0, kMaxParameter));
+                else
+                    state.rtfFont = Clamp(value, 0, kMaxParameter);
+                break;
+            case CharacterSet:
+                if (state.destination == Destination::FontTable) fontCharacterSet_ = Clamp(value, 0, 255);
+                break;
+            case Red: SetColourComponent(colour_.red, value); break;
+            case Green: SetColourComponent(colour_.green, value); break;
+            case Blue: SetColourComponent(colour_.blue, value); break;
+            case Bold: character.bold = on; break;
+            case Italic: character.italic = on; break;
+            case Underline: character.underline = on; break;
+            case NoUnderline: character.underline = false; break;
+            case StrikeOut: character.strikeOut = on; break;
+            case Hidden: state.hidden = on; break;
+            case Foreground: character.foreground = TableColour(value); break;
+            case Background: character.background = TableColour(value); break;
+            case FontSize: character.fontSizeHalfPoints = parameter ? Clamp(value, 2, 3276) : 24; break;
+            case Plain:
+                character = CharacterFormat{};
+                state.rtfFont = -1;
+                state.hidden = false;
+                break;
+            case Superscript: character.script = Script::Superscript; break;
+            case Subscript: character.script = Script::Subscript; break;
+            case NoSuperSub: character.script = Script::Normal; break;
+            case ParagraphDefaults:
+                paragraph = ParagraphFormat{};
+                state.inTable = false;
+                break;
+            case AlignLeft: paragraph.alignment = Alignment::Left; break;
+            case AlignCentre: paragraph.alignment = Alignment::Centre; break;
+            case AlignRight: paragraph.alignment = Alignment::Right; break;
+            case AlignJustify: paragraph.alignment = Alignment::Justify; break;
+            case LeftIndent: paragraph.leftIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
+            case RightIndent: paragraph.rightIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
+            case FirstLineIndent: paragraph.firstLineIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
+            case SpaceBefore: paragraph.spaceBefore = Clamp(value, 0, kMaxTwips); break;
+            case SpaceAfter: paragraph.spaceAfter = Clamp(value, 0, kMaxTwips); break;
+            case TabStop:
+                if (paragraph.tabStops.size() < kMaxTabStops) paragraph.tabStops.push_back(Clamp(value, 0, kMaxTwips));
+                break;
+            case InTable: state.inTable = true; break;
+            case EndOfParagraph: EndParagraph(); break;
+            case PageOrSection:
+                if (!cell_.empty()) EndParagraph();
+                break;
+            case LineBreak: Character(kLineSeparator); break;
+            case Tab: Character(U'\t'); break;
+            case EndOfCell: EndCell(); break;
+            case EndOfRow: EndRow(); break;
+            case SpecialCharacter: Character(meaning.symbol); break;
         }
     }
 
@@ -349,7 +475,8 @@ private:
                 Character(kReplacement);
                 return;
             }
-            const char32_t combined = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (static_cast<char32_t>(unit) - 0xDC00);
+            const char32_t combined =
+                0x10000 + ((highSurrogate_ - 0xD800) << 10) + (static_cast<char32_t>(unit) - 0xDC00);
             highSurrogate_ = 0;
             Character(combined);
         } else {
@@ -369,22 +496,26 @@ private:
     }
 
     void Literal(char c) {
-        if (State().destination == Destination::FontTable) AddToFontName(static_cast<unsigned char>(c));
-        else Character(static_cast<char32_t>(c));
+        if (State().destination == Destination::FontTable)
+            AddToFontName(static_cast<unsigned char>(c));
+        else
+            Character(static_cast<char32_t>(c));
     }
 
     // A byte of text in the current font's code page.
     void DecodedByte(unsigned char byte) {
         switch (State().destination) {
-        case Destination::Text: Character(codePages_.Get(CurrentCodePage())[byte]); break;
-        case Destination::FontTable:
-            if (byte == ';') EndFontEntry();
-            else AddToFontName(byte);
-            break;
-        case Destination::ColourTable:
-            if (byte == ';') EndColour();
-            break;
-        case Destination::Skip: break;
+            case Destination::Text: Character(codePages_.Get(CurrentCodePage())[byte]); break;
+            case Destination::FontTable:
+                if (byte == ';')
+                    EndFontEntry();
+                else
+                    AddToFontName(byte);
+                break;
+            case Destination::ColourTable:
+                if (byte == ';') EndColour();
+                break;
+            case Destination::Skip: break;
         }
     }
 

@@ -15,10 +15,10 @@ constexpr double kTwipsPerPixel = 15.0;
 QTextBlockFormat BlockFormat(const ParagraphFormat& format) {
     QTextBlockFormat block;
     switch (format.alignment) {
-    case Alignment::Left: block.setAlignment(Qt::AlignLeft); break;
-    case Alignment::Centre: block.setAlignment(Qt::AlignHCenter); break;
-    case Alignment::Right: block.setAlignment(Qt::AlignRight); break;
-    case Alignment::Justify: block.setAlignment(Qt::AlignJustify); break;
+        case Alignment::Left: block.setAlignment(Qt::AlignLeft); break;
+        case Alignment::Centre: block.setAlignment(Qt::AlignHCenter); break;
+        case Alignment::Right: block.setAlignment(Qt::AlignRight); break;
+        case Alignment::Justify: block.setAlignment(Qt::AlignJustify); break;
     }
     block.setLeftMargin(std::max(format.leftIndent, 0) / kTwipsPerPixel);
     block.setRightMargin(std::max(format.rightIndent, 0) / kTwipsPerPixel);
@@ -27,7 +27,8 @@ QTextBlockFormat BlockFormat(const ParagraphFormat& format) {
     block.setBottomMargin(format.spaceAfter / kTwipsPerPixel);
     // A hanging first line has a stop at the indent, as word processors give it.
     QList<QTextOption::Tab> tabs;
-    if (format.firstLineIndent < 0) tabs.append(QTextOption::Tab(format.leftIndent / kTwipsPerPixel, QTextOption::LeftTab));
+    if (format.firstLineIndent < 0)
+        tabs.append(QTextOption::Tab(format.leftIndent / kTwipsPerPixel, QTextOption::LeftTab));
     for (const int stop : format.tabStops) tabs.append(QTextOption::Tab(stop / kTwipsPerPixel, QTextOption::LeftTab));
     block.setTabPositions(tabs);
     return block;
@@ -69,8 +70,10 @@ void ShowRtf(const RtfDocument& document, QTextDocument& target) {
     for (std::size_t index = 0; index < paragraphs.size();) {
         if (!paragraphs[index].isTableRow) {
             const QTextBlockFormat format = BlockFormat(paragraphs[index].format);
-            if (blockInUse) cursor.insertBlock(format);
-            else cursor.setBlockFormat(format);
+            if (blockInUse)
+                cursor.insertBlock(format);
+            else
+                cursor.setBlockFormat(format);
             InsertRuns(cursor, paragraphs[index].cells.front(), document);
             blockInUse = true;
             ++index;
@@ -87,7 +90,8 @@ void ShowRtf(const RtfDocument& document, QTextDocument& target) {
         QTextTable* table = cursor.insertTable(static_cast<int>(end - index), static_cast<int>(columns), tableFormat);
         for (std::size_t row = index; row < end; ++row)
             for (std::size_t column = 0; column < columns; ++column) {
-                QTextCursor cell = table->cellAt(static_cast<int>(row - index), static_cast<int>(column)).firstCursorPosition();
+                QTextCursor cell =
+                    table->cellAt(static_cast<int>(row - index), static_cast<int>(column)).firstCursorPosition();
                 cell.setBlockFormat(BlockFormat(paragraphs[row].format));
                 InsertRuns(cell, paragraphs[row].cells[column], document);
             }

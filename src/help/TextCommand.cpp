@@ -8,8 +8,8 @@
 
 namespace glimmer {
 
-int PrintDocumentText(const std::string& file, const std::filesystem::path& programFolder,
-                      std::ostream& out, std::ostream& errors) {
+int PrintDocumentText(const std::string& file, const std::filesystem::path& programFolder, std::ostream& out,
+                      std::ostream& errors) {
     std::filesystem::path path(file);
     std::error_code status;
     if (!std::filesystem::exists(path, status) && !path.has_parent_path() && !programFolder.empty())

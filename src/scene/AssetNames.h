@@ -22,13 +22,11 @@ constexpr std::string_view kTuneNoticePicture = "TuneMsg.bmp";
 
 // The fish: kinds 1..9 in the order of their numbers, each drawn in the frames prefix1.bmp ..
 // prefix10.bmp.
-constexpr std::array<std::string_view, 9> kFishPicturePrefixes{"1Angel",  "1ClownFish", "2butterfly",
-                                                               "1MyFish", "2MyFish",    "3MyFish",
-                                                               "4MyFish", "Fisheat",    "2Fisheat"};
+constexpr std::array<std::string_view, 9> kFishPicturePrefixes{
+    "1Angel", "1ClownFish", "2butterfly", "1MyFish", "2MyFish", "3MyFish", "4MyFish", "Fisheat", "2Fisheat"};
 constexpr int kFishPictureFrames = 10;
 
-inline std::string FishPictureFile(std::string_view prefix, int frame)
-{
+inline std::string FishPictureFile(std::string_view prefix, int frame) {
     return std::string(prefix) + std::to_string(frame) + ".bmp";
 }
 
@@ -42,8 +40,7 @@ constexpr std::string_view kIconPicture = "icon.png";
 constexpr std::string_view kBubbleSoundFile = "bubbles1.wav";
 
 // Every picture the scene loads; these are also drawn at higher resolutions.
-inline std::vector<std::string> ScenePictureFiles()
-{
+inline std::vector<std::string> ScenePictureFiles() {
     std::vector<std::string> files{std::string(kWaterPicture),        std::string(kPlantsPicture),
                                    std::string(kArtifactsPicture),    std::string(kCalendarPicture),
                                    std::string(kBubbleColumnPicture), std::string(kSettingsNoticePicture),

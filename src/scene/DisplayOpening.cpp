@@ -15,7 +15,8 @@ constexpr std::string_view kFailureTitle = "Error opening Direct Draw!";
 constexpr std::string_view kColorProblemLabel =
     "If you are able to see this a problem has been encountered. Most likely something to do with your color "
     "setting.  The screensaver is best viewed using a color setting of 24-bit or 32-bit";
-constexpr std::string_view kTryModesLabel = "Try changing your color setting to one of these. Our HELP file will explain.";
+constexpr std::string_view kTryModesLabel =
+    "Try changing your color setting to one of these. Our HELP file will explain.";
 
 // The depths the scene trusts enough to check the display it gets, by the text a mode
 // entry ends with; in the order they are compared.
@@ -41,8 +42,9 @@ std::string FailureMessage(std::string_view bits) {
                        "We have added a button SET COLOR HERE on the WATER tab in the screensavers control box\r\n" +
                        "Please go to that now and change your color setting";
     if (bits == "16")
-        text += "\r\n\r\nThis screensaver was designed to run at higher color than 16-bit.  "
-                "We strongly suggest using your highest color setting";
+        text +=
+            "\r\n\r\nThis screensaver was designed to run at higher color than 16-bit.  "
+            "We strongly suggest using your highest color setting";
     return text;
 }
 

@@ -13,7 +13,14 @@ struct StagedEntry {
     std::int32_t second;
 };
 constexpr std::array<StagedEntry, 8> kStagedEntries{{
-    {2, 3}, {8, 6}, {3, 8}, {4, 13}, {9, 14}, {5, 18}, {6, 23}, {7, 27},
+    {2, 3},
+    {8, 6},
+    {3, 8},
+    {4, 13},
+    {9, 14},
+    {5, 18},
+    {6, 23},
+    {7, 27},
 }};
 
 // A bottom fish's seconds since its last mode choice cycle 0..5.
@@ -52,4 +59,3 @@ void School::LetInStaged(std::int32_t secondsRunning) {
 void School::LetIn(int fish) { At(fish).state.Waiting = false; }
 
 }  // namespace glimmer
-

@@ -15,9 +15,9 @@ constexpr int kFishCount = 9;
 enum class Side { Left, Right };
 
 enum class Gait {
-    Swims,                   // crosses the screen, moving on every drawn frame
-    SwimsEverySecondFrame,   // crosses the screen, moving on every second drawn frame only
-    Crawls,                  // along the sand, in moves chosen at random (a bottom fish)
+    Swims,                  // crosses the screen, moving on every drawn frame
+    SwimsEverySecondFrame,  // crosses the screen, moving on every second drawn frame only
+    Crawls,                 // along the sand, in moves chosen at random (a bottom fish)
 };
 
 // How a fish sinks. A swimmer sinks a pixel each time it has travelled farther than `step`
@@ -37,9 +37,9 @@ struct FishRow {
     Side entersFrom;
     Gait gait;
     Sinking sinking;
-    double entryYRange;      // after leaving it re-enters at the height Int(r x entryYRange + entryYTop)
+    double entryYRange;  // after leaving it re-enters at the height Int(r x entryYRange + entryYTop)
     double entryYTop;
-    bool reseedsOnLeaving;   // starts a new random sequence from the time of day when it leaves
+    bool reseedsOnLeaving;  // starts a new random sequence from the time of day when it leaves
 };
 
 // Fish 1..9, in the order of their numbers.
@@ -51,9 +51,25 @@ constexpr std::array<FishRow, kFishCount> kFishTable{{
     {kFishPicturePrefixes[3], -150, 300, Side::Left, Gait::Swims, {.step = 25}, -419, 400, true},
     {kFishPicturePrefixes[4], -150, 50, Side::Left, Gait::Swims, {.step = 5}, -419, 400, false},
     {kFishPicturePrefixes[5], kParkedRightX, 380, Side::Right, Gait::Swims, {}, -419, 400, false},
-    {kFishPicturePrefixes[6], kParkedRightX, 15, Side::Right, Gait::SwimsEverySecondFrame, {.step = 10}, -419, 400, false},
+    {kFishPicturePrefixes[6],
+     kParkedRightX,
+     15,
+     Side::Right,
+     Gait::SwimsEverySecondFrame,
+     {.step = 10},
+     -419,
+     400,
+     false},
     // The bottom fish re-enter on or just above the sand.
-    {kFishPicturePrefixes[7], kParkedRightX, 465, Side::Right, Gait::Crawls, {.heldOnSand = true}, -64, kBottomFishTop, false},
+    {kFishPicturePrefixes[7],
+     kParkedRightX,
+     465,
+     Side::Right,
+     Gait::Crawls,
+     {.heldOnSand = true},
+     -64,
+     kBottomFishTop,
+     false},
     {kFishPicturePrefixes[8], -150, 460, Side::Left, Gait::Crawls, {.heldOnSand = false}, -64, kBottomFishTop, false},
 }};
 

@@ -36,7 +36,9 @@ struct CalendarText {
     std::array<Point, 4> atCorner;  // top left, bottom left, top right, bottom right
 };
 constexpr std::array<CalendarText, 4> kCalendarTexts{{
-    {[](const std::tm& now) { return std::to_string(now.tm_mday); }, 46, kRed,
+    {[](const std::tm& now) { return std::to_string(now.tm_mday); },
+     46,
+     kRed,
      {{{14, 36}, {14, 540}, {740, 36}, {740, 540}}}},
     {[](const std::tm& now) { return LocalText(now, "%A"); }, 12, kRed, {{{10, 30}, {10, 534}, {735, 30}, {735, 534}}}},
     {[](const std::tm& now) { return LocalText(now, "%X"); }, 14, kBlue, {{{9, 18}, {9, 522}, {735, 18}, {732, 522}}}},

@@ -21,10 +21,10 @@ std::optional<double> ToNumber(std::string_view text) {
     std::string_view body = text;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
     // Only plain decimals: no exponent, no "inf" or "nan", at least one digit.
-    const bool plain = std::all_of(body.begin(), body.end(),
-                                   [](unsigned char c) { return std::isdigit(c) || c == '.'; }) &&
-                       std::count(body.begin(), body.end(), '.') <= 1 &&
-                       std::any_of(body.begin(), body.end(), [](unsigned char c) { return std::isdigit(c); });
+    const bool plain =
+        std::all_of(body.begin(), body.end(), [](unsigned char c) { return std::isdigit(c) || c == '.'; }) &&
+        std::count(body.begin(), body.end(), '.') <= 1 &&
+        std::any_of(body.begin(), body.end(), [](unsigned char c) { return std::isdigit(c); });
     if (!plain) return std::nullopt;
     // from_chars does not take a leading '+'.
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);

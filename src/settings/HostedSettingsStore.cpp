@@ -59,8 +59,8 @@ std::unique_ptr<const SettingsReader> HostedSettingsStore::Snapshot(std::string_
     return std::make_unique<KeptOverStored>(std::move(kept), stored_.Snapshot(application));
 }
 
-void HostedSettingsStore::WriteSetting(std::string_view application, std::string_view section,
-                                       std::string_view key, std::string_view value) {
+void HostedSettingsStore::WriteSetting(std::string_view application, std::string_view section, std::string_view key,
+                                       std::string_view value) {
     if (IsNoticeFlag(section, key)) {
         if (ToFlag(value).value_or(false)) stored_.WriteSetting(application, section, key, value);
         return;

@@ -30,7 +30,6 @@ public:
     static Name NameOf(std::string_view application, std::string_view section, std::string_view key);
 
 private:
-
     SettingsStore& stored_;
     std::map<Name, std::string> kept_;
 };

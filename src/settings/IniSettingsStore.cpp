@@ -35,7 +35,9 @@ constexpr auto kStaleAge = std::chrono::minutes(1);
 constexpr std::string_view kTemporaryInfix = ".new-";
 constexpr std::size_t kTemporaryLetters = 6;
 
-std::string TemporaryPrefix(const fs::path& path) { return "." + path.filename().string() + std::string(kTemporaryInfix); }
+std::string TemporaryPrefix(const fs::path& path) {
+    return "." + path.filename().string() + std::string(kTemporaryInfix);
+}
 
 // Closes a descriptor when it goes out of scope.
 class FileDescriptor {
@@ -204,8 +206,8 @@ IniDocument IniSettingsStore::ReadDocument(std::string_view application) const {
     return IniDocument::Parse(*text);
 }
 
-std::string IniSettingsStore::ReadSetting(std::string_view application, std::string_view section,
-                                          std::string_view key, std::string_view fallback) const {
+std::string IniSettingsStore::ReadSetting(std::string_view application, std::string_view section, std::string_view key,
+                                          std::string_view fallback) const {
     return ReadDocument(application).Value(section, key).value_or(std::string(fallback));
 }
 
@@ -213,8 +215,8 @@ std::unique_ptr<const SettingsReader> IniSettingsStore::Snapshot(std::string_vie
     return std::make_unique<DocumentSnapshot>(application, ReadDocument(application));
 }
 
-void IniSettingsStore::WriteSetting(std::string_view application, std::string_view section,
-                                    std::string_view key, std::string_view value) {
+void IniSettingsStore::WriteSetting(std::string_view application, std::string_view section, std::string_view key,
+                                    std::string_view value) {
     std::error_code error;
     if (!fs::create_directories(folder_, error) && error)
         return Report("settings not saved: ", "cannot create " + folder_.string() + ": " + error.message());
@@ -256,21 +258,23 @@ bool IniSettingsStore::Lock(int fd) {
     if (lockWait_ <= 0ms) return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     // A blocking flock waits its turn behind the other writers, which polling would not; a
     // timer aimed at this thread interrupts it at the deadline.
-    struct sigaction wake {}, previous {};
+    struct sigaction wake {
+    }, previous{};
     wake.sa_handler = [](int) {};
     sigemptyset(&wake.sa_mask);  // without SA_RESTART, so that the timer ends the wait
-    sigevent event {};
+    sigevent event{};
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = SIGALRM;
     event._sigev_un._tid = static_cast<pid_t>(::gettid());  // glibc names no field for the thread
-    timer_t timer {};
+    timer_t timer{};
     if (::sigaction(SIGALRM, &wake, &previous) != 0) return false;
     if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) {
         ::sigaction(SIGALRM, &previous, nullptr);
         return false;
     }
     const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(lockWait_).count();
-    const itimerspec deadline{{0, 0}, {static_cast<time_t>(wait / 1'000'000'000), static_cast<long>(wait % 1'000'000'000)}};
+    const itimerspec deadline{{0, 0},
+                              {static_cast<time_t>(wait / 1'000'000'000), static_cast<long>(wait % 1'000'000'000)}};
     ::timer_settime(timer, 0, &deadline, nullptr);
     const auto end = std::chrono::steady_clock::now() + lockWait_;
     int result = 0;

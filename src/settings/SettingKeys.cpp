@@ -51,9 +51,8 @@ constexpr std::array<SettingKey, 34> kFirstRunValues{{
 std::span<const SettingKey> FirstRunValues() { return kFirstRunValues; }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::optional<std::string_view> FirstRunValue(std::string_view section, std::string_view key) {

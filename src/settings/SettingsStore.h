@@ -13,16 +13,16 @@ public:
     virtual ~SettingsReader() = default;
 
     // The stored text, or `fallback` when the key does not exist. A read creates nothing.
-    virtual std::string ReadSetting(std::string_view application, std::string_view section,
-                                    std::string_view key, std::string_view fallback) const = 0;
+    virtual std::string ReadSetting(std::string_view application, std::string_view section, std::string_view key,
+                                    std::string_view fallback) const = 0;
 };
 
 // The per-user store of text values.
 class SettingsStore : public SettingsReader {
 public:
     // Creates the section and key as needed, or replaces the text.
-    virtual void WriteSetting(std::string_view application, std::string_view section,
-                              std::string_view key, std::string_view value) = 0;
+    virtual void WriteSetting(std::string_view application, std::string_view section, std::string_view key,
+                              std::string_view value) = 0;
 
     // The values of one application as they are now, for many reads in a row: a store kept in a
     // file reads the file once here and never again for the snapshot. Keys of other applications

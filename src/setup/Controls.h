@@ -36,15 +36,14 @@ inline const QColor kNavy{0, 0, 128};
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kDeepBlue{0, 0, 192};
 
-QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, QRect place,
-                 QFont font = ArialBold());
+QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, QRect place, QFont font = ArialBold());
 QLabel* Label(QWidget* parent, const QString& text, QRect place, QFont font = Arial(), QColor color = {});
 // A check box whose caption wraps within its width; a click never makes it grey, only the
 // stored value can.
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, QRect place, QColor color = {});
 // Steps of 1, reachable with Tab and moved with the arrow keys once it has the focus.
-QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum,
-                      int maximum, QRect place);
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum, int maximum,
+                      QRect place);
 // Shows a scroll bar's value; the user cannot type into it.
 QLineEdit* ValueBox(QWidget* parent, const QString& name, QRect place, QFont font = Arial());
 // A white text box with blue text.
@@ -52,8 +51,7 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, QRect place);
 // A text box of several lines; Tab moves on to the next control.
 QPlainTextEdit* MultiLineTextBox(QWidget* parent, const QString& name, const QString& text, QRect place);
 QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& items, QRect place);
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect place,
-                    QFont font = Arial());
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect place, QFont font = Arial());
 // A line of one pixel between two points given in twips.
 QFrame* Line(QWidget* parent, int x1, int y1, int x2, int y2);
 // An area filled with one colour, for controls to sit on.

@@ -17,7 +17,7 @@ namespace {
 // Where the controls of one fish kind sit, in twips; bars and value boxes are 240 high.
 struct FishRow {
     const char* pictureName;
-    std::array<int, 4> picture;  // left, top, width, height
+    std::array<int, 4> picture;                                         // left, top, width, height
     std::array<int, 3> speedBar, speedBox, frequencyBar, frequencyBox;  // left, top, width
 };
 

@@ -69,7 +69,8 @@ void BindCheckBox(SettingsStore& store, QCheckBox* box, std::string_view key) {
         Write(store, kSettings, key, QString::number(StoredCheckState(box->checkState())));
     };
     QObject::connect(box, &QCheckBox::stateChanged, box, changed);
-    Load(store, kSettings, key, 0, 2, box, [box](int state) { box->setCheckState(kCheckStates[state]); }, changed);
+    Load(
+        store, kSettings, key, 0, 2, box, [box](int state) { box->setCheckState(kCheckStates[state]); }, changed);
 }
 
 void BindText(SettingsStore& store, QLineEdit* box, std::string_view key) {
@@ -103,8 +104,8 @@ void BindCorners(SettingsStore& store, QButtonGroup* corners, std::string_view k
         if (checked) changed();
     });
     const int last = static_cast<int>(corners->buttons().size()) - 1;
-    Load(store, kSettings, key, 0, last, corners, [corners](int id) { corners->button(id)->setChecked(true); },
-         changed);
+    Load(
+        store, kSettings, key, 0, last, corners, [corners](int id) { corners->button(id)->setChecked(true); }, changed);
 }
 
 void BindBar(SettingsStore& store, QScrollBar* bar, QLineEdit* valueBox, std::string_view section,
@@ -117,8 +118,8 @@ void BindBar(SettingsStore& store, QScrollBar* bar, QLineEdit* valueBox, std::st
         show();
         write();
     });
-    Load(store, section, key, bar->minimum(), bar->maximum(), bar, [bar](int value) { bar->setValue(value); },
-         write);
+    Load(
+        store, section, key, bar->minimum(), bar->maximum(), bar, [bar](int value) { bar->setValue(value); }, write);
     show();
 }
 
@@ -128,8 +129,9 @@ void BindVolume(SettingsStore& store, QScrollBar* bar, std::string_view key) {
     };
     bar->setTracking(false);
     QObject::connect(bar, &QScrollBar::valueChanged, bar, changed);
-    Load(store, kSettings, key, -bar->maximum(), -bar->minimum(), bar, [bar](int volume) { bar->setValue(-volume); },
-         changed);
+    Load(
+        store, kSettings, key, -bar->maximum(), -bar->minimum(), bar, [bar](int volume) { bar->setValue(-volume); },
+        changed);
 }
 
 }  // namespace glimmer

@@ -19,7 +19,7 @@ using namespace controls;
 
 namespace {
 
-const QStringList kSoundOffMinutes{"Never", "1",  "2",   "3",   "4",   "5",   "10",  "15",  "20",  "30",
+const QStringList kSoundOffMinutes{"Never", "1",  "2",  "3",   "4",   "5",   "10",  "15",  "20",  "30",
                                    "45",    "60", "90", "120", "180", "240", "300", "360", "420", "480"};
 
 const QString kSoundKeys =
@@ -33,8 +33,7 @@ SettingsPage::SettingsPage(QWidget* page) {
     QGroupBox* sound = Frame(page, "Frame10", "Sound And Bubbles", Twips(105, 405, 4785, 2025));
     sound->setToolTip("2 different bubble effects");
     chkSound = CheckBox(sound, "chkSound", "Sound On", Twips(120, 240, 1065, 255), kNavy);
-    chkBubblesEffect1 =
-        CheckBox(sound, "chkBubblesEffect1", "Bubbles On", Twips(120, 525, 1290, 255), kNavy);
+    chkBubblesEffect1 = CheckBox(sound, "chkBubblesEffect1", "Bubbles On", Twips(120, 525, 1290, 255), kNavy);
     // The minutes box sits in the blank gap of its caption.
     Label(sound, "Stop sound after:" + QString(28, ' ') + "min.", Twips(1770, 345, 2820, 255), Arial(), Qt::black);
     cboSoundOff = ComboBox(sound, "cboSoundOff", kSoundOffMinutes, Twips(3060, 315, 1155, 315));
@@ -44,8 +43,7 @@ SettingsPage::SettingsPage(QWidget* page) {
     Text1 = MultiLineTextBox(sound, "Text1", kSoundKeys, Twips(150, 1110, 2955, 750));
 
     QGroupBox* message = Frame(page, "Frame25", "Show Message", Twips(120, 2535, 4770, 1785));
-    chkShowMessage =
-        CheckBox(message, "chkShowMessage", "Show Message", Twips(90, 180, 1455, 375), kNavy);
+    chkShowMessage = CheckBox(message, "chkShowMessage", "Show Message", Twips(90, 180, 1455, 375), kNavy);
     Label(message, "Font Size:", Twips(2940, 285, 735, 210), Arial(), kNavy);
     txtFontSizeMsg = TextBox(message, "txtFontSizeMsg", Twips(3660, 270, 495, 285));
     Label(message, "Type your message below:", Twips(90, 555, 2250, 255), Arial(), kNavy);

@@ -15,8 +15,8 @@ namespace {
 void EndOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         const char* display = std::getenv("DISPLAY");
-        glimmer::SayOnStandardError("the settings dialog cannot open on display \"", display ? display : "", "\": ",
-                                    message.section('\n', 0, 0).toStdString());
+        glimmer::SayOnStandardError("the settings dialog cannot open on display \"", display ? display : "",
+                                    "\": ", message.section('\n', 0, 0).toStdString());
         std::_Exit(1);
     }
     std::cerr << message.toStdString() << '\n';

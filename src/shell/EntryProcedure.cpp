@@ -30,8 +30,7 @@ int EntryProcedure(std::string_view commandLine, Platform& platform, const RunMo
         case RunMode::Run: return actions.runScene();
         case RunMode::Preview: return actions.showPreview(commandText);
         case RunMode::Configure: return actions.showSettings();
-        case RunMode::ChangePassword:
-            return platform.ShowMessage("Glimmerdeep", kPasswordNotice, false) ? 0 : 1;
+        case RunMode::ChangePassword: return platform.ShowMessage("Glimmerdeep", kPasswordNotice, false) ? 0 : 1;
         case RunMode::None: return 0;
     }
     return 0;

@@ -22,16 +22,14 @@ struct Wave {
     double seconds() const { return static_cast<double>(samples.size()) / sampleRate; }
 };
 
-std::uint32_t little(const std::vector<std::uint8_t>& bytes, std::size_t at, int size)
-{
+std::uint32_t little(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes.at(at + i);
     return value;
 }
 
 // Reads the RIFF chunks; returns nothing when the file is not a well-formed wave file.
-std::optional<Wave> readWave(const std::string& path)
-{
+std::optional<Wave> readWave(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
@@ -62,8 +60,7 @@ std::optional<Wave> readWave(const std::string& path)
     return wave;
 }
 
-double rms(std::vector<std::int16_t>::const_iterator from, std::vector<std::int16_t>::const_iterator to)
-{
+double rms(std::vector<std::int16_t>::const_iterator from, std::vector<std::int16_t>::const_iterator to) {
     double sum = 0;
     for (auto it = from; it != to; ++it) sum += double(*it) * *it;
     return std::sqrt(sum / static_cast<double>(to - from));
@@ -71,8 +68,7 @@ double rms(std::vector<std::int16_t>::const_iterator from, std::vector<std::int1
 
 class BubbleSound : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         wave_ = readWave(std::string(GLIMMERDEEP_HOME_DIR) + std::string(glimmer::kBubbleSoundFile));
         ASSERT_TRUE(wave_) << glimmer::kBubbleSoundFile << " is missing or not a wave file";
     }
@@ -82,8 +78,7 @@ private:
     std::optional<Wave> wave_;
 };
 
-TEST_F(BubbleSound, IsSixteenBitPcmAtACommonRateForFiveToTwentySeconds)
-{
+TEST_F(BubbleSound, IsSixteenBitPcmAtACommonRateForFiveToTwentySeconds) {
     EXPECT_EQ(wave().format, 1);
     EXPECT_TRUE(wave().channels == 1 || wave().channels == 2);
     EXPECT_TRUE(wave().sampleRate == 22050 || wave().sampleRate == 44100) << wave().sampleRate;
@@ -93,16 +88,14 @@ TEST_F(BubbleSound, IsSixteenBitPcmAtACommonRateForFiveToTwentySeconds)
     EXPECT_LE(wave().seconds(), 20.0);
 }
 
-TEST_F(BubbleSound, PeaksComfortablyBelowFullScale)
-{
+TEST_F(BubbleSound, PeaksComfortablyBelowFullScale) {
     const auto [low, high] = std::ranges::minmax(wave().samples);
     const double peak = std::max(-double(low), double(high)) / 32768.0;
     EXPECT_LT(peak, std::pow(10, -3 / 20.0)) << "louder than -3 dBFS";
     EXPECT_GT(peak, std::pow(10, -12 / 20.0)) << "quieter than -12 dBFS";
 }
 
-TEST_F(BubbleSound, LoopSeamStepsNoMoreThanTheSoundItself)
-{
+TEST_F(BubbleSound, LoopSeamStepsNoMoreThanTheSoundItself) {
     const std::vector<std::int16_t>& s = wave().samples;
     std::vector<int> steps;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) steps.push_back(std::abs(s[i + 1] - s[i]));
@@ -111,8 +104,7 @@ TEST_F(BubbleSound, LoopSeamStepsNoMoreThanTheSoundItself)
     EXPECT_LE(std::abs(s.front() - s.back()), typicalHighStep);
 }
 
-TEST_F(BubbleSound, NeitherEndFallsSilentOrSwellsAtTheSeam)
-{
+TEST_F(BubbleSound, NeitherEndFallsSilentOrSwellsAtTheSeam) {
     const std::vector<std::int16_t>& s = wave().samples;
     const auto tenth = static_cast<std::ptrdiff_t>(wave().sampleRate / 10);
     const double whole = rms(s.begin(), s.end());

@@ -24,18 +24,13 @@ struct SurfaceRelease {
 using Picture = std::unique_ptr<SDL_Surface, SurfaceRelease>;
 
 // Loads a file and converts it to one known layout, so pixels can be read as (r, g, b, a).
-Picture load(std::string_view file)
-{
-    return Picture(SDL_LoadBMP((home + std::string(file)).c_str()));
-}
+Picture load(std::string_view file) { return Picture(SDL_LoadBMP((home + std::string(file)).c_str())); }
 
-Picture asRgba(const Picture& picture)
-{
+Picture asRgba(const Picture& picture) {
     return Picture(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-SDL_Color pixelAt(const Picture& rgba, int x, int y)
-{
+SDL_Color pixelAt(const Picture& rgba, int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
     return {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
 }
@@ -52,8 +47,7 @@ struct PictureCase {
 
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.file; }
 
-std::vector<PictureCase> fishCases()
-{
+std::vector<PictureCase> fishCases() {
     // Swimming fish (kinds 1..7) must hide where they are parked, bottom fish (8, 9) must fit below Y 465.
     const int maxHeights[] = {150, 150, 150, 150, 150, 150, 150, 100, 100};
     std::vector<PictureCase> cases;
@@ -64,8 +58,7 @@ std::vector<PictureCase> fishCases()
     return cases;
 }
 
-std::vector<PictureCase> allCases()
-{
+std::vector<PictureCase> allCases() {
     std::vector<PictureCase> cases = {
         {std::string(glimmer::kWaterPicture), 800, 800, 600, 600, Keying::Opaque, Corners::Unchecked},
         {std::string(glimmer::kArtifactsPicture), 800, 800, 490, 490, Keying::Keyed, Corners::TopClear},
@@ -89,22 +82,20 @@ std::vector<PictureCase> allCases()
     return cases;
 }
 
-std::vector<PictureCase> keyedCases()
-{
+std::vector<PictureCase> keyedCases() {
     std::vector<PictureCase> keyed;
-    std::ranges::copy_if(allCases(), std::back_inserter(keyed), [](const PictureCase& c) { return c.keying == Keying::Keyed; });
+    std::ranges::copy_if(allCases(), std::back_inserter(keyed),
+                         [](const PictureCase& c) { return c.keying == Keying::Keyed; });
     return keyed;
 }
 
-std::string caseName(const testing::TestParamInfo<PictureCase>& info)
-{
+std::string caseName(const testing::TestParamInfo<PictureCase>& info) {
     return info.param.file.substr(0, info.param.file.find('.'));
 }
 
 class PictureFile : public testing::TestWithParam<PictureCase> {};
 
-TEST_P(PictureFile, LoadsWithItsSizeAndKeying)
-{
+TEST_P(PictureFile, LoadsWithItsSizeAndKeying) {
     const PictureCase& c = GetParam();
     const Picture picture = load(c.file);
     ASSERT_TRUE(picture) << SDL_GetError();
@@ -125,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, PictureFile, testing::ValuesIn(allCases()), cas
 
 class KeyedSprite : public testing::TestWithParam<PictureCase> {};
 
-TEST_P(KeyedSprite, IsClearAroundASolidBody)
-{
+TEST_P(KeyedSprite, IsClearAroundASolidBody) {
     const PictureCase& c = GetParam();
     const Picture picture = load(c.file);
     ASSERT_TRUE(picture);
@@ -140,18 +130,18 @@ TEST_P(KeyedSprite, IsClearAroundASolidBody)
     const int topLeft = pixelAt(rgba, 0, 0).a, topRight = pixelAt(rgba, right, 0).a;
     const int bottomLeft = pixelAt(rgba, 0, bottom).a, bottomRight = pixelAt(rgba, right, bottom).a;
     switch (c.corners) {
-    case Corners::Clear:
-        EXPECT_EQ(bottomLeft, 0);
-        EXPECT_EQ(bottomRight, 0);
-        [[fallthrough]];
-    case Corners::TopClear:
-        EXPECT_EQ(topLeft, 0);
-        EXPECT_EQ(topRight, 0);
-        break;
-    case Corners::Round:
-        for (const int corner : {topLeft, topRight, bottomLeft, bottomRight}) EXPECT_LT(corner, strongest / 2);
-        break;
-    case Corners::Unchecked: break;
+        case Corners::Clear:
+            EXPECT_EQ(bottomLeft, 0);
+            EXPECT_EQ(bottomRight, 0);
+            [[fallthrough]];
+        case Corners::TopClear:
+            EXPECT_EQ(topLeft, 0);
+            EXPECT_EQ(topRight, 0);
+            break;
+        case Corners::Round:
+            for (const int corner : {topLeft, topRight, bottomLeft, bottomRight}) EXPECT_LT(corner, strongest / 2);
+            break;
+        case Corners::Unchecked: break;
     }
 }
 
@@ -165,8 +155,7 @@ struct FishKindCase {
 
 void PrintTo(const FishKindCase& c, std::ostream* out) { *out << c.prefix; }
 
-int alphaDifference(const Picture& a, const Picture& b, int fromX, int toX)
-{
+int alphaDifference(const Picture& a, const Picture& b, int fromX, int toX) {
     int total = 0;
     for (int y = 0; y < a->h; ++y)
         for (int x = fromX; x < toX; ++x) total += std::abs(pixelAt(a, x, y).a - pixelAt(b, x, y).a);
@@ -175,15 +164,13 @@ int alphaDifference(const Picture& a, const Picture& b, int fromX, int toX)
 
 class FishKindFrames : public testing::TestWithParam<FishKindCase> {
 protected:
-    Picture frame(int number) const
-    {
+    Picture frame(int number) const {
         const Picture picture = load(glimmer::FishPictureFile(GetParam().prefix, number));
         return picture ? asRgba(picture) : nullptr;
     }
 };
 
-TEST_P(FishKindFrames, ShareOneSize)
-{
+TEST_P(FishKindFrames, ShareOneSize) {
     const Picture first = frame(1);
     ASSERT_TRUE(first);
     for (int number = 2; number <= glimmer::kFishPictureFrames; ++number) {
@@ -194,8 +181,7 @@ TEST_P(FishKindFrames, ShareOneSize)
     }
 }
 
-TEST_P(FishKindFrames, FramesOneAndTenAreTheExtremesOfAStrokeThatMovesTheTail)
-{
+TEST_P(FishKindFrames, FramesOneAndTenAreTheExtremesOfAStrokeThatMovesTheTail) {
     const Picture first = frame(1), second = frame(2), last = frame(glimmer::kFishPictureFrames);
     ASSERT_TRUE(first && second && last);
     const int width = first->w, half = width / 2;
@@ -210,8 +196,7 @@ TEST_P(FishKindFrames, FramesOneAndTenAreTheExtremesOfAStrokeThatMovesTheTail)
         EXPECT_GT(rightHalf, leftHalf) << "the tail should swing on the right, behind a head facing left";
 }
 
-std::vector<FishKindCase> fishKindCases()
-{
+std::vector<FishKindCase> fishKindCases() {
     const bool facesRight[] = {true, true, false, true, true, false, false, false, true};  // kinds 1..9
     std::vector<FishKindCase> cases;
     for (std::size_t kind = 0; kind < glimmer::kFishPicturePrefixes.size(); ++kind)
@@ -230,8 +215,7 @@ struct ScaledCase {
 
 void PrintTo(const ScaledCase& c, std::ostream* out) { *out << c.scale << "x/" << c.file; }
 
-std::vector<ScaledCase> scaledCases()
-{
+std::vector<ScaledCase> scaledCases() {
     std::vector<ScaledCase> cases;
     for (const int scale : {2, 3})
         for (const std::string& file : glimmer::ScenePictureFiles()) cases.push_back({file, scale});
@@ -240,8 +224,7 @@ std::vector<ScaledCase> scaledCases()
 
 // Per channel, the mean difference between the 1x picture and the larger one averaged down
 // block by block; colours weighted by their alpha, so that clear pixels count for nothing.
-std::array<double, 4> meanDifferenceDownscaled(const Picture& small, const Picture& large, int scale)
-{
+std::array<double, 4> meanDifferenceDownscaled(const Picture& small, const Picture& large, int scale) {
     std::array<double, 4> total{};
     for (int y = 0; y < small->h; ++y)
         for (int x = 0; x < small->w; ++x) {
@@ -264,8 +247,7 @@ std::array<double, 4> meanDifferenceDownscaled(const Picture& small, const Pictu
 
 class ScaledPicture : public testing::TestWithParam<ScaledCase> {};
 
-TEST_P(ScaledPicture, IsTheSamePictureWithMorePixels)
-{
+TEST_P(ScaledPicture, IsTheSamePictureWithMorePixels) {
     const ScaledCase& c = GetParam();
     const Picture small = load(c.file);
     const Picture large = load(std::to_string(c.scale) + "x/" + c.file);
@@ -287,8 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, ScaledPicture, testing::ValuesIn(scaledCases())
 });
 
 // What the scene relies on where layers meet.
-TEST(SceneLayers, SandLiesUnderTheBottomFishAcrossTheWholeFloor)
-{
+TEST(SceneLayers, SandLiesUnderTheBottomFishAcrossTheWholeFloor) {
     const Picture picture = load(glimmer::kArtifactsPicture);
     ASSERT_TRUE(picture);
     const Picture artifacts = asRgba(picture);
@@ -298,8 +279,7 @@ TEST(SceneLayers, SandLiesUnderTheBottomFishAcrossTheWholeFloor)
             ASSERT_EQ(pixelAt(artifacts, x, screenY - artifactsTop).a, 255) << "no sand at " << x << ", " << screenY;
 }
 
-TEST(SceneLayers, PlantsLeaveTheWaterAboveTheBubbleSourceOpen)
-{
+TEST(SceneLayers, PlantsLeaveTheWaterAboveTheBubbleSourceOpen) {
     const Picture picture = load(glimmer::kPlantsPicture);
     ASSERT_TRUE(picture);
     const Picture plants = asRgba(picture);
@@ -309,8 +289,7 @@ TEST(SceneLayers, PlantsLeaveTheWaterAboveTheBubbleSourceOpen)
             ASSERT_EQ(pixelAt(plants, x, screenY - plantsTop).a, 0) << "a plant covers " << x << ", " << screenY;
 }
 
-TEST(SceneLayers, CalendarIsPaleWhereTheRedAndBlueTextsGo)
-{
+TEST(SceneLayers, CalendarIsPaleWhereTheRedAndBlueTextsGo) {
     const Picture picture = load(glimmer::kCalendarPicture);
     ASSERT_TRUE(picture);
     const Picture calendar = asRgba(picture);
@@ -323,8 +302,7 @@ TEST(SceneLayers, CalendarIsPaleWhereTheRedAndBlueTextsGo)
     }
 }
 
-TEST(SceneLayers, TranslucentBubbleEdgesKeepTheirLightColour)
-{
+TEST(SceneLayers, TranslucentBubbleEdgesKeepTheirLightColour) {
     // Straight alpha: a half-clear pixel is stored light, not darkened by its coverage.
     const Picture picture = load(glimmer::kBubblePictures[2]);
     ASSERT_TRUE(picture);

@@ -75,9 +75,10 @@ private slots:
         QVERIFY(view_->toPlainText().isEmpty());
 
         const QStringList roots{"ar:Add/Remove", "cb:Control Box", "m:Trouble Shooting", "n:Loftdisc"};
-        const QStringList children{"ar>child1:Install", "ar>child2:Uninstall",
-                                   "cb>child9:Accessing the Control Panel", "cb>child11:Fish Tab",
-                                   "cb>child13:Settings Tab", "cb>child16:TunePC Tab", "cb>child17:Power Manage Tab"};
+        const QStringList children{
+            "ar>child1:Install",          "ar>child2:Uninstall",     "cb>child9:Accessing the Control Panel",
+            "cb>child11:Fish Tab",        "cb>child13:Settings Tab", "cb>child16:TunePC Tab",
+            "cb>child17:Power Manage Tab"};
         const auto describe = [](const QTreeWidgetItem* node) {
             return node->data(0, Qt::UserRole).toString() + ":" + node->text(0);
         };

@@ -29,8 +29,7 @@ TEST(RtfReader, GivesTheTextOfEachFeature) {
         {"the space after a control word is its end", R"({\rtf1\b bold\b0  plain\par})", "bold plain\n"},
         {"tabs", R"({\rtf1 a\tab b\par})", "a\tb\n"},
         {"escaped braces and backslash", R"({\rtf1 \{x\} \\ y\par})", "{x} \\ y\n"},
-        {"non-breaking space and hyphen, optional hyphen dropped", R"({\rtf1 a\~b\_c\-d\par})",
-         "a\u00A0b\u2011cd\n"},
+        {"non-breaking space and hyphen, optional hyphen dropped", R"({\rtf1 a\~b\_c\-d\par})", "a\u00A0b\u2011cd\n"},
         {"typographic symbols", R"({\rtf1 \bullet\endash\emdash\lquote\rquote\ldblquote\rdblquote\par})",
          "\u2022\u2013\u2014\u2018\u2019\u201C\u201D\n"},
         {"hex bytes in Windows-1252 when no code page is given", R"({\rtf1 caf\'e9 \'80 \'93x\'94\par})",
@@ -55,14 +54,15 @@ TEST(RtfReader, GivesTheTextOfEachFeature) {
          "text\n"},
         {"an unknown word outside a starred group leaves the text", R"({\rtf1 {\unknownword kept}\par})", "kept\n"},
         {"a star inside a group's text is no destination", R"({\rtf1 {a\*b}\par})", "ab\n"},
-        {"a starred destination the reader knows is read", R"({\rtf1 {\field{\*\fldinst PAGE}{\*\fldrslt 3}}\par})", "3\n"},
+        {"a starred destination the reader knows is read", R"({\rtf1 {\field{\*\fldinst PAGE}{\*\fldrslt 3}}\par})",
+         "3\n"},
         {"a star counts only right before its word", R"({\rtf1 {\*{\fldrslt hidden}}shown\par})", "shown\n"},
         {"binary data is skipped by its length", "{\\rtf1 a{\\pict\\bin5 }}{\\\\}b\\par}", "ab\n"},
         {"binary data outside a picture too", "{\\rtf1 a\\bin3 x}yb\\par}", "ab\n"},
         {"hidden text is left out", R"({\rtf1 shown{\v hidden} again\v  gone\v0  back\par})", "shown again back\n"},
         {"\\plain ends hidden text", R"({\rtf1 \v gone\plain  back\par})", " back\n"},
-        {"a field shows its result", R"({\rtf1 see {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt {\ul the site}}}\par})",
-         "see the site\n"},
+        {"a field shows its result",
+         R"({\rtf1 see {\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt {\ul the site}}}\par})", "see the site\n"},
         {"a field instruction without a star is skipped", R"({\rtf1 {\field{\fldinst PAGE}{\fldrslt 3}}\par})", "3\n"},
         {"list numbers are text", R"({\rtf1 {\listtext 1.\tab}first\par{\pntext 2.\tab}second\par})",
          "1.\tfirst\n2.\tsecond\n"},
@@ -71,8 +71,8 @@ TEST(RtfReader, GivesTheTextOfEachFeature) {
          "A\tB\nC\tD\nafter\n"},
         {"paragraphs inside a cell are one line", R"({\rtf1\trowd\cellx1000\pard\intbl a\par b\cell\row})", "a b\n"},
         {"a row without \\row ends at the next paragraph", R"({\rtf1\pard\intbl a\cell\pard b\par})", "a\nb\n"},
-        {"footnotes, headers and footers are no body text",
-         R"({\rtf1{\header H}{\footer F}body{\footnote note}\par})", "body\n"},
+        {"footnotes, headers and footers are no body text", R"({\rtf1{\header H}{\footer F}body{\footnote note}\par})",
+         "body\n"},
         {"a page or section break ends an unfinished paragraph only", R"({\rtf1 a\page b\par\sect c})", "a\nb\nc\n"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(TextOf(c.rtf), c.text) << c.what;
@@ -165,9 +165,9 @@ TEST(RtfReader, KeepsCharacterFormatsWithinTheirGroups) {
 }
 
 TEST(RtfReader, KeepsParagraphFormatsUntilPard) {
-    const RtfDocument document = ReadRtf(
-        R"({\rtf1\pard\qc\sb240\sa120 centred\par right {\qr}still centred\par)"
-        R"(\pard\qj\li720\ri360\fi-360\tx720\tx1440 hanging\par\pard\qr right\par\pard plain\par})");
+    const RtfDocument document =
+        ReadRtf(R"({\rtf1\pard\qc\sb240\sa120 centred\par right {\qr}still centred\par)"
+                R"(\pard\qj\li720\ri360\fi-360\tx720\tx1440 hanging\par\pard\qr right\par\pard plain\par})");
     ASSERT_EQ(document.paragraphs.size(), 5u);
     EXPECT_EQ(document.paragraphs[0].format, (ParagraphFormat{Alignment::Centre, 0, 0, 0, 240, 120, {}}));
     EXPECT_EQ(document.paragraphs[1].format, document.paragraphs[0].format) << "a group gives its changes back";
@@ -179,7 +179,8 @@ TEST(RtfReader, KeepsParagraphFormatsUntilPard) {
 TEST(RtfReader, ClampsSizesAndIndentsOfHugeNumbers) {
     std::string manyTabs;
     for (int i = 0; i < 1000; ++i) manyTabs += "\\tx" + std::to_string(i * 99999);
-    const RtfDocument document = ReadRtf("{\\rtf1\\fs99999999999\\li99999999999\\sb-5" + manyTabs + " a\\par\\fs0 b\\par}");
+    const RtfDocument document =
+        ReadRtf("{\\rtf1\\fs99999999999\\li99999999999\\sb-5" + manyTabs + " a\\par\\fs0 b\\par}");
     EXPECT_EQ(RunWith(document, U"a").format.fontSizeHalfPoints, 3276);
     EXPECT_EQ(RunWith(document, U"b").format.fontSizeHalfPoints, 2);
     EXPECT_EQ(document.paragraphs[0].format.leftIndent, 31680);

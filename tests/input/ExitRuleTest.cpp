@@ -35,8 +35,8 @@ Form1& Running(SceneFixture& scene, const char* mouseSensitivity = "4") {
 }
 
 TEST(Keys, EveryKeyButSAndQEndsTheSceneAtOnce) {
-    for (std::int16_t key : {std::int16_t{65}, std::int16_t{27}, std::int16_t{32}, std::int16_t{115}, std::int16_t{0},
-                             std::int16_t{-1}}) {
+    for (std::int16_t key :
+         {std::int16_t{65}, std::int16_t{27}, std::int16_t{32}, std::int16_t{115}, std::int16_t{0}, std::int16_t{-1}}) {
         SCOPED_TRACE(key);
         SceneFixture scene;
         Running(scene).KeyPressed(key);
@@ -76,8 +76,8 @@ TEST(CloseDown, GivesTheDesktopBackOnceWhenReachedTwice) {
     form.MouseButton();
     form.KeyPressed(65);
     // The second ending only repeats its own stop calls: the unload ran once.
-    EXPECT_EQ(scene.sound.Operations(), (Operations{"StopAllSounds", "StopSound", "StopSound", "StopAllSounds",
-                                                    "StopAllSounds", "StopSound"}));
+    EXPECT_EQ(scene.sound.Operations(),
+              (Operations{"StopAllSounds", "StopSound", "StopSound", "StopAllSounds", "StopAllSounds", "StopSound"}));
     EXPECT_EQ(scene.platform.cursorCount, 0);
     EXPECT_TRUE(scene.loop.Quitting());
 }

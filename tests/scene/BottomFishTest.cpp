@@ -96,10 +96,8 @@ TEST(BottomFish, ChooseANewModeAtTheThirdTickAndFishEightNeverSinksTwiceRunning)
     const Case cases[] = {
         {8, 6, 3, 0.999999, 5},  // after sinking fish 8 draws from 1..5
         {9, 6, 3, 0.999999, 6},  // fish 9 may sink again
-        {8, 1, 3, 0.999999, 6},
-        {9, 2, 3, 0.0, 1},
-        {8, 6, 3, 0.0, 1},
-        {8, 2, 2, 0.999999, 2},  // not yet time: no choice, no random number drawn
+        {8, 1, 3, 0.999999, 6}, {9, 2, 3, 0.0, 1},
+        {8, 6, 3, 0.0, 1},      {8, 2, 2, 0.999999, 2},  // not yet time: no choice, no random number drawn
         {9, 2, 4, 0.999999, 2},
     };
     for (const Case& c : cases) {

@@ -34,8 +34,8 @@ struct DesktopCase {
 // Whatever depth the scene settles on, it opens 800 x 600 once and goes on to its pictures and
 // its sound; only a depth it matched is checked, so here 16 bits never open and nothing may stop.
 TEST(DisplayOpening, ChoosesTheDepthOfTheModeMatchingTheDesktop) {
-    const std::vector<DisplayMode> refreshRates = {
-        {800, 600, 16}, {1024, 768, 32}, {1024, 768, 16}, {1024, 768, 32}, {1024, 768, 32}, {1280, 1024, 32}};
+    const std::vector<DisplayMode> refreshRates = {{800, 600, 16},  {1024, 768, 32}, {1024, 768, 16},
+                                                   {1024, 768, 32}, {1024, 768, 32}, {1280, 1024, 32}};
     const DesktopCase cases[] = {
         {"forced 16 bits enumerates nothing", "1", {1024, 768}, 32, refreshRates, 16},
         {"any non-zero value forces", "-3", {1024, 768}, 32, refreshRates, 16},
@@ -151,8 +151,7 @@ TEST(DisplayOpening, TheNoticeWhenTheDisplayDidNotOpenNamesTheModesToTry) {
     listed.platform.desktopDepth = 8;
     listed.platform.displayModes = {{1024, 768, 8}, {1024, 768, 32}, {800, 600, 24}};
     listed.drawing.initDisplayResults = {{16, false}};
-    EXPECT_EQ(listed.Load().DisplayTroubleNotice(),
-              std::string(labels) + "\n\n1024x768x8,  1024x768x32,  800x600x24");
+    EXPECT_EQ(listed.Load().DisplayTroubleNotice(), std::string(labels) + "\n\n1024x768x8,  1024x768x32,  800x600x24");
 
     SceneFixture forced;
     forced.WriteSetting("Settings", "SetReg", "2");

@@ -76,18 +76,40 @@ TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
     const Form1& form = *loaded;
 
     EXPECT_EQ(order.writes, (std::vector<std::string>{
-                                "Artifact/RunMon=0",   "Artifact/TuneSS=0",   "Fish/FishFrq1=32",
-                                "Fish/FishFrq2=25",    "Fish/FishFrq3=29",    "Fish/FishFrq4=33",
-                                "Fish/FishFrq5=34",    "Fish/FishFrq6=26",    "Fish/FishFrq7=44",
-                                "Fish/FishFrq8=25",    "Fish/FishFrq9=25",    "Fish/FishSpd1=2",
-                                "Fish/FishSpd2=1",     "Fish/FishSpd3=1",     "Fish/FishSpd4=1",
-                                "Fish/FishSpd5=1",     "Fish/FishSpd6=1",     "Fish/FishSpd7=2",
-                                "Fish/FishSpd8=1",     "Fish/FishSpd9=2",     "Settings/Bubbles=1",
-                                "Settings/Calendar=0", "Settings/CalPos=0",   "Settings/FontSize=20",
-                                "Settings/Message=Message Goes Here",         "Settings/MouseSen=4",
-                                "Settings/PwrSave=0",  "Settings/ShowMsg=0",  "Settings/Sound=1",
-                                "Settings/SoundOff=0", "Settings/TunePC=6",   "Settings/Volume=-769",
-                                "Settings/Force16=0",  "Settings/SetReg=2",
+                                "Artifact/RunMon=0",
+                                "Artifact/TuneSS=0",
+                                "Fish/FishFrq1=32",
+                                "Fish/FishFrq2=25",
+                                "Fish/FishFrq3=29",
+                                "Fish/FishFrq4=33",
+                                "Fish/FishFrq5=34",
+                                "Fish/FishFrq6=26",
+                                "Fish/FishFrq7=44",
+                                "Fish/FishFrq8=25",
+                                "Fish/FishFrq9=25",
+                                "Fish/FishSpd1=2",
+                                "Fish/FishSpd2=1",
+                                "Fish/FishSpd3=1",
+                                "Fish/FishSpd4=1",
+                                "Fish/FishSpd5=1",
+                                "Fish/FishSpd6=1",
+                                "Fish/FishSpd7=2",
+                                "Fish/FishSpd8=1",
+                                "Fish/FishSpd9=2",
+                                "Settings/Bubbles=1",
+                                "Settings/Calendar=0",
+                                "Settings/CalPos=0",
+                                "Settings/FontSize=20",
+                                "Settings/Message=Message Goes Here",
+                                "Settings/MouseSen=4",
+                                "Settings/PwrSave=0",
+                                "Settings/ShowMsg=0",
+                                "Settings/Sound=1",
+                                "Settings/SoundOff=0",
+                                "Settings/TunePC=6",
+                                "Settings/Volume=-769",
+                                "Settings/Force16=0",
+                                "Settings/SetReg=2",
                             }));
 
     const SceneSettings& settings = form.Settings();
@@ -142,8 +164,11 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
          {{"Settings", "SetReg", "2"}, {"Settings", "SoundOff", "5"}},
          [](const Form1& form, const SceneFixture&) { EXPECT_EQ(form.Settings().soundOffAfter, "5"); }},
         {"speeds outside 1..4 move that far and animate at 50",
-         {{"Settings", "SetReg", "2"}, {"Fish", "FishSpd1", "7"}, {"Fish", "FishSpd2", "0"},
-          {"Fish", "FishSpd3", "3"}, {"Fish", "FishSpd4", "4"}},
+         {{"Settings", "SetReg", "2"},
+          {"Fish", "FishSpd1", "7"},
+          {"Fish", "FishSpd2", "0"},
+          {"Fish", "FishSpd3", "3"},
+          {"Fish", "FishSpd4", "4"}},
          [](const Form1& form, const SceneFixture&) {
              EXPECT_EQ(form.Fish().Speed(1), 7);
              EXPECT_EQ(form.Fish().FrameDelay(1), 50);
@@ -152,7 +177,9 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
              EXPECT_EQ(form.Fish().FrameDelay(4), 20);
          }},
         {"text that is no number gives the first-run value and stays stored",
-         {{"Settings", "SetReg", "2"}, {"Settings", "FontSize", "big"}, {"Settings", "Volume", "40000"},
+         {{"Settings", "SetReg", "2"},
+          {"Settings", "FontSize", "big"},
+          {"Settings", "Volume", "40000"},
           {"Fish", "FishFrq2", "soon"}},
          [](const Form1& form, const SceneFixture& scene) {
              EXPECT_EQ(form.Settings().messageFontSize, 20);

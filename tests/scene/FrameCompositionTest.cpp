@@ -16,10 +16,14 @@ using testing::SceneFixture;
 std::vector<std::string> Layers(const SceneFixture& scene) {
     const Form1& form = *scene.form;
     std::map<Sprite, std::string> names{
-        {form.WaterSprite, "water"},       {form.ArtifactsSprite, "artifacts"},
-        {form.PlantsSprite, "plants"},     {form.CalendarSprite, "calendar"},
-        {form.RisingBubbles().Columns()[0], "column 1"}, {form.RisingBubbles().Columns()[1], "column 2"},
-        {form.TuneNoticeSprite, "tune notice"}, {form.MonitorNoticeSprite, "monitor notice"},
+        {form.WaterSprite, "water"},
+        {form.ArtifactsSprite, "artifacts"},
+        {form.PlantsSprite, "plants"},
+        {form.CalendarSprite, "calendar"},
+        {form.RisingBubbles().Columns()[0], "column 1"},
+        {form.RisingBubbles().Columns()[1], "column 2"},
+        {form.TuneNoticeSprite, "tune notice"},
+        {form.MonitorNoticeSprite, "monitor notice"},
     };
     for (int k = 1; k <= 9; ++k) names[form.Fish().SpriteOf(k)] = "fish " + std::to_string(k);
     for (Sprite sprite : form.RisingBubbles().Sprites(BubbleSize::Small)) names[sprite] = "small bubble";
@@ -34,10 +38,14 @@ std::vector<std::string> Layers(const SceneFixture& scene) {
     };
     for (const auto& call : scene.drawing.calls) {
         std::string name;
-        if (call.operation == "DrawSprite") name = names.at(call.sprite);
-        else if (call.operation == "DrawText") name = "text";
-        else if (call.operation == "FlipDisplay") name = "flip";
-        else continue;
+        if (call.operation == "DrawSprite")
+            name = names.at(call.sprite);
+        else if (call.operation == "DrawText")
+            name = "text";
+        else if (call.operation == "FlipDisplay")
+            name = "flip";
+        else
+            continue;
         if (name == last) {
             ++run;
         } else {
@@ -59,12 +67,38 @@ TEST(FrameComposition, DrawsTheLayersInTheirOrderAndSkipsWhatIsSwitchedOff) {
     };
     const Case cases[] = {
         {"everything on",
-         1, 1, 1, true,
-         {"water", "artifacts", "text", "fish 1", "fish 3", "fish 4", "fish 5", "small bubble x150",
-          "medium bubble x150", "large bubble x100", "column 1", "column 2", "plants", "fish 6", "fish 7",
-          "calendar", "text x4", "fish 2", "fish 8", "fish 9", "text x2", "tune notice", "flip"}},
+         1,
+         1,
+         1,
+         true,
+         {"water",
+          "artifacts",
+          "text",
+          "fish 1",
+          "fish 3",
+          "fish 4",
+          "fish 5",
+          "small bubble x150",
+          "medium bubble x150",
+          "large bubble x100",
+          "column 1",
+          "column 2",
+          "plants",
+          "fish 6",
+          "fish 7",
+          "calendar",
+          "text x4",
+          "fish 2",
+          "fish 8",
+          "fish 9",
+          "text x2",
+          "tune notice",
+          "flip"}},
         {"message, bubbles and calendar off, every fish waiting",
-         0, 0, 0, false,
+         0,
+         0,
+         0,
+         false,
          {"water", "artifacts", "plants", "text x2", "tune notice", "flip"}},
     };
     for (const Case& c : cases) {

@@ -26,8 +26,8 @@ std::vector<std::string> Drawn(const RecordingDrawingControl& drawing) {
             lines.push_back("font " + call.text + " " + std::to_string(n[0]) + " " + std::to_string(n[1]) +
                             (n[2] || n[3] || n[4] ? " styled" : ""));
         } else if (call.operation == "DrawText") {
-            lines.push_back("text " + call.text + " at " + std::to_string(n[0]) + "," + std::to_string(n[1]) +
-                            " in " + std::to_string(n[2]));
+            lines.push_back("text " + call.text + " at " + std::to_string(n[0]) + "," + std::to_string(n[1]) + " in " +
+                            std::to_string(n[2]));
         } else if (call.operation == "DrawSprite") {
             lines.push_back("sprite " + std::to_string(call.sprite));
         }
@@ -145,8 +145,8 @@ TEST(FirstRunNotices, ANoticeIsTwoYellowLinesAboveItsPicture) {
                   "font Arial 16 1",
                   Text("1 of 2 Messages: Please let them finish displaying or they will return", 151, 40, kYellow),
                   "font Arial 16 1",
-                  Text("This graphic will disappear in: 0 seconds - This is the only time these will be displayed",
-                       151, 55, kYellow),
+                  Text("This graphic will disappear in: 0 seconds - This is the only time these will be displayed", 151,
+                       55, kYellow),
                   "sprite " + std::to_string(picture),
               }));
 }
@@ -163,29 +163,22 @@ struct NoticeCase {
 
 TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
     const NoticeCase cases[] = {
-        {"both due",
-         false,
-         false,
+        {"both due", false, false,
          [](int s) {
              if (s == 0) return std::string("1:0");
              if (s < 30) return "1:" + std::to_string(30 - s);
              if (s < 60) return "2:" + std::to_string(60 - s);
              return std::string("-");
          },
-         30,
-         60},
-        {"only the second due",
-         true,
-         false,
-         [](int s) { return s == 0 ? std::string("2:0") : s < 60 ? "2:" + std::to_string(60 - s) : "-"; },
-         -1,
-         60},
-        {"only the first due",
-         false,
-         true,
-         [](int s) { return s == 0 ? std::string("1:0") : s < 30 ? "1:" + std::to_string(30 - s) : "-"; },
-         30,
-         -1},
+         30, 60},
+        {"only the second due", true, false,
+         [](int s) { return s == 0   ? std::string("2:0")
+                            : s < 60 ? "2:" + std::to_string(60 - s)
+                                     : "-"; }, -1, 60},
+        {"only the first due", false, true,
+         [](int s) { return s == 0   ? std::string("1:0")
+                            : s < 30 ? "1:" + std::to_string(30 - s)
+                                     : "-"; }, 30, -1},
     };
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,12 +200,15 @@ TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
                 shown.push_back("-");
             } else {
                 ASSERT_EQ(texts.size(), 2u);
-                const std::string countdown = texts[1].text.substr(std::string("This graphic will disappear in: ").size());
+                const std::string countdown =
+                    texts[1].text.substr(std::string("This graphic will disappear in: ").size());
                 shown.push_back(texts[0].text.substr(0, 1) + ":" + countdown.substr(0, countdown.find(' ')));
             }
             expected.push_back(c.shown(second));
 
-            const auto flag = [&](const char* key) { return scene.store.ReadSetting(kApplication, "Artifact", key, ""); };
+            const auto flag = [&](const char* key) {
+                return scene.store.ReadSetting(kApplication, "Artifact", key, "");
+            };
             // A notice seen before keeps its flag; a due one is written once its time has run out.
             const auto written = [&](bool seen, int at) { return seen || (at >= 0 && second >= at) ? "True" : "0"; };
             EXPECT_EQ(flag("TuneSS"), written(c.tuneSeen, c.tuneWrittenAt)) << "second " << second;

@@ -30,9 +30,7 @@ std::vector<LoadedFrame> LoadedFrames(const RecordingDrawingControl& drawing) {
 // The catalogue in loading order, written out as a reader of the picture list would.
 std::vector<LoadedFrame> ExpectedCatalogue(bool monitorNotice, bool tuneNotice) {
     std::vector<LoadedFrame> frames;
-    const auto picture = [&](const std::string& file, int keyMode) {
-        frames.push_back({kFolder + file, 1, keyMode});
-    };
+    const auto picture = [&](const std::string& file, int keyMode) { frames.push_back({kFolder + file, 1, keyMode}); };
     picture("Calendar.bmp", -1);
     picture("water.bmp", -2);
     picture("plants.bmp", -1);
@@ -95,8 +93,8 @@ TEST(SpriteCatalogue, TheCalendarIsPlacedByItsCornerAndLeftAloneForAnyOtherSetti
         std::int32_t x, y;
     };
     const Case cases[] = {
-        {"0", true, 5, 5}, {"1", true, 5, 510}, {"2", true, 730, 5}, {"3", true, 730, 510},
-        {"7", false, 0, 0}, {"-1", false, 0, 0},
+        {"0", true, 5, 5},     {"1", true, 5, 510}, {"2", true, 730, 5},
+        {"3", true, 730, 510}, {"7", false, 0, 0},  {"-1", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.corner);

@@ -39,12 +39,10 @@ TEST(SwimmingFish, SinkOnePixelEachTimeTheyHaveTravelledFartherThanTheirStep) {
         std::vector<std::int32_t> sinkXs;  // X after each of the first two sinks; empty: swims level
     };
     const Case cases[] = {
-        {1, -200, 1, {}},
-        {2, -200, 1, {}},
+        {1, -200, 1, {}},        {2, -200, 1, {}},
         {3, 805, 1, {797, 794}},  // its count starts at 800: -3 is the first step past -2
         {4, -200, 1, {26, 52}},   // no step until past X 25
-        {5, -200, 1, {6, 12}},
-        {6, 805, 1, {}},
+        {5, -200, 1, {6, 12}},   {6, 805, 1, {}},
         {7, 805, 2, {789, 777}},
     };
     for (const Case& c : cases) {

@@ -69,8 +69,9 @@ TEST(IniDocument, KeysOutsideTheirSectionOrInCommentsAreNotTheKey) {
 }
 
 TEST(IniDocument, AnyTextSurvivesAWriteAndARead) {
-    const char* values[] = {"Message Goes Here", "", "  leading and trailing  ", "\"quoted\"",
-                            "two\nlines", "back\\slash \"and\" quotes", "a = b ; c", "Grüße 🐟"};
+    const char* values[] = {"Message Goes Here", "",           "  leading and trailing  ",
+                            "\"quoted\"",        "two\nlines", "back\\slash \"and\" quotes",
+                            "a = b ; c",         "Grüße 🐟"};
     for (const char* value : values) {
         IniDocument document;
         document.SetValue("Settings", "Message", value);

@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -374,11 +374,10 @@ TEST(IniSettingsStore, AWriteRemovesItsOwnTemporaryFilesLeftFromOverAMinuteAgo) 
         bool old;
         bool removed;
     } files[] = {
-        {".Pelmora1.ini.new-Ab12Cd", true, true},   // a killed writer's
+        {".Pelmora1.ini.new-Ab12Cd", true, true},    // a killed writer's
         {".Pelmora1.ini.new-Zz99Yy", false, false},  // perhaps another writer's, still at work
         {"Pelmora1.ini.backup", true, false},        // a person's own copy
-        {".Pelmora1.ini.new-Ab1", true, false},
-        {".Other.ini.new-Ab12Cd", true, false},
+        {".Pelmora1.ini.new-Ab1", true, false},     {".Other.ini.new-Ab12Cd", true, false},
     };
     for (const auto& f : files) {
         std::ofstream(folder.path() / f.name) << "[Settings]\n";

@@ -57,12 +57,21 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("afterEachClick");
-        QTest::newRow("sound") << "chkSound" << "Settings/Sound" << "1" << QStringList{"0", "1"};
-        QTest::newRow("grey is never clicked back") << "chkForce" << "Settings/Force16" << "2"
-                                                    << QStringList{"1", "0", "1"};
-        QTest::newRow("calendar") << "chkCalendar" << "Settings/Calendar" << "0" << QStringList{"1"};
-        QTest::newRow("bubbles") << "chkBubblesEffect1" << "Settings/Bubbles" << "1" << QStringList{"0"};
-        QTest::newRow("message") << "chkShowMessage" << "Settings/ShowMsg" << "0" << QStringList{"1"};
+        QTest::newRow("sound") << "chkSound"
+                               << "Settings/Sound"
+                               << "1" << QStringList{"0", "1"};
+        QTest::newRow("grey is never clicked back") << "chkForce"
+                                                    << "Settings/Force16"
+                                                    << "2" << QStringList{"1", "0", "1"};
+        QTest::newRow("calendar") << "chkCalendar"
+                                  << "Settings/Calendar"
+                                  << "0" << QStringList{"1"};
+        QTest::newRow("bubbles") << "chkBubblesEffect1"
+                                 << "Settings/Bubbles"
+                                 << "1" << QStringList{"0"};
+        QTest::newRow("message") << "chkShowMessage"
+                                 << "Settings/ShowMsg"
+                                 << "0" << QStringList{"1"};
     }
 
     void checkBoxesWriteTheirState() {
@@ -99,7 +108,8 @@ private slots:
             combo->showPopup();
             QAbstractItemView* list = combo->view();
             QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(item, 0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(item, 0)).center());
         };
         pick(19);
         QCOMPARE(combo->currentText(), "480");
@@ -138,9 +148,14 @@ private slots:
         QTest::addColumn<QString>("valueBox");
         QTest::addColumn<bool>("writesWhileDragged");
         QTest::addColumn<QString>("last");
-        QTest::newRow("tune") << "hsbTunePC" << "Settings/TunePC" << "txtTunePC" << true << "40";
-        QTest::newRow("frequency") << "hsbFreq(0)" << "Fish/FishFrq1" << "txtFreq(0)" << true << "60";
-        QTest::newRow("volume") << "vsbVolume" << "Settings/Volume" << QString() << false << "-2500";
+        QTest::newRow("tune") << "hsbTunePC"
+                              << "Settings/TunePC"
+                              << "txtTunePC" << true << "40";
+        QTest::newRow("frequency") << "hsbFreq(0)"
+                                   << "Fish/FishFrq1"
+                                   << "txtFreq(0)" << true << "60";
+        QTest::newRow("volume") << "vsbVolume"
+                                << "Settings/Volume" << QString() << false << "-2500";
     }
 
     void draggingAThumb() {
@@ -188,10 +203,14 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("storeKey");
         QTest::addColumn<QString>("written");
-        QTest::newRow("fifth speed to its right end") << "HSBSpeed(4)" << int(Qt::Key_End) << "Fish/FishSpd5" << "4";
-        QTest::newRow("volume to its bottom") << "vsbVolume" << int(Qt::Key_End) << "Settings/Volume" << "-2500";
-        QTest::newRow("volume one step up") << "vsbVolume" << int(Qt::Key_Up) << "Settings/Volume" << "-768";
-        QTest::newRow("mouse one step right") << "hsbMouseS" << int(Qt::Key_Right) << "Settings/MouseSen" << "5";
+        QTest::newRow("fifth speed to its right end") << "HSBSpeed(4)" << int(Qt::Key_End) << "Fish/FishSpd5"
+                                                      << "4";
+        QTest::newRow("volume to its bottom") << "vsbVolume" << int(Qt::Key_End) << "Settings/Volume"
+                                              << "-2500";
+        QTest::newRow("volume one step up") << "vsbVolume" << int(Qt::Key_Up) << "Settings/Volume"
+                                            << "-768";
+        QTest::newRow("mouse one step right") << "hsbMouseS" << int(Qt::Key_Right) << "Settings/MouseSen"
+                                              << "5";
         QTest::newRow("ninth frequency to its left end") << "hsbFreq(8)" << int(Qt::Key_Home) << "Fish/FishFrq9"
                                                          << "25";
     }
@@ -234,10 +253,10 @@ private slots:
             while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
             visited << (focus ? focus->objectName() : "none");
         }
-        QCOMPARE(visited, (QStringList{"chkSound", "chkBubblesEffect1", "cboSoundOff", "vsbVolume", "Text1",
-                                       "chkShowMessage", "txtFontSizeMsg", "txtMessage", "hsbMouseS", "chkCalendar",
-                                       "optCal(0)", "cmdColor", "chkForce", "Command2", "cmdAbout", "cmdOK",
-                                       "SSTab1", "chkSound"}));
+        QCOMPARE(visited,
+                 (QStringList{"chkSound", "chkBubblesEffect1", "cboSoundOff", "vsbVolume", "Text1", "chkShowMessage",
+                              "txtFontSizeMsg", "txtMessage", "hsbMouseS", "chkCalendar", "optCal(0)", "cmdColor",
+                              "chkForce", "Command2", "cmdAbout", "cmdOK", "SSTab1", "chkSound"}));
     }
 };
 

@@ -44,33 +44,119 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("storedAfter");
         const QString missing;
-        QTest::newRow("sound-off 0 shows Never") << "Settings/SoundOff" << "0" << "cboSoundOff" << "Never" << "0";
-        QTest::newRow("sound-off 45") << "Settings/SoundOff" << "45" << "cboSoundOff" << "45" << "45";
-        QTest::newRow("sound-off 7, no list item") << "Settings/SoundOff" << "7" << "cboSoundOff" << "7" << "7";
-        QTest::newRow("sound-off not a number") << "Settings/SoundOff" << "soon" << "cboSoundOff" << "Never"
+        QTest::newRow("sound-off 0 shows Never") << "Settings/SoundOff"
+                                                 << "0"
+                                                 << "cboSoundOff"
+                                                 << "Never"
+                                                 << "0";
+        QTest::newRow("sound-off 45") << "Settings/SoundOff"
+                                      << "45"
+                                      << "cboSoundOff"
+                                      << "45"
+                                      << "45";
+        QTest::newRow("sound-off 7, no list item") << "Settings/SoundOff"
+                                                   << "7"
+                                                   << "cboSoundOff"
+                                                   << "7"
+                                                   << "7";
+        QTest::newRow("sound-off not a number") << "Settings/SoundOff"
+                                                << "soon"
+                                                << "cboSoundOff"
+                                                << "Never"
                                                 << "soon";
-        QTest::newRow("check box 2 is grey") << "Settings/Force16" << "2" << "chkForce" << "2" << "2";
-        QTest::newRow("check box 3") << "Settings/Sound" << "3" << "chkSound" << "1" << "3";
-        QTest::newRow("check box missing reads 1") << "Settings/ShowMsg" << missing << "chkShowMessage" << "1"
+        QTest::newRow("check box 2 is grey") << "Settings/Force16"
+                                             << "2"
+                                             << "chkForce"
+                                             << "2"
+                                             << "2";
+        QTest::newRow("check box 3") << "Settings/Sound"
+                                     << "3"
+                                     << "chkSound"
+                                     << "1"
+                                     << "3";
+        QTest::newRow("check box missing reads 1") << "Settings/ShowMsg" << missing << "chkShowMessage"
+                                                   << "1"
                                                    << "1";
-        QTest::newRow("tune 07 becomes 7") << "Settings/TunePC" << "07" << "hsbTunePC" << "7" << "7";
-        QTest::newRow("tune 6.5 rounds to even") << "Settings/TunePC" << "6.5" << "hsbTunePC" << "6" << "6";
-        QTest::newRow("tune beyond the bar") << "Settings/TunePC" << "41" << "hsbTunePC" << "6" << "41";
-        QTest::newRow("tune not a number") << "Settings/TunePC" << "fast" << "hsbTunePC" << "6" << "fast";
-        QTest::newRow("tune beyond 16 bits") << "Settings/TunePC" << "70000" << "hsbTunePC" << "6" << "70000";
-        QTest::newRow("volume at the bottom") << "Settings/Volume" << "-2500" << "vsbVolume" << "2500" << "-2500";
-        QTest::newRow("volume missing") << "Settings/Volume" << missing << "vsbVolume" << "769" << missing;
-        QTest::newRow("volume above the top") << "Settings/Volume" << "5" << "vsbVolume" << "769" << "5";
-        QTest::newRow("mouse missing") << "Settings/MouseSen" << missing << "hsbMouseS" << "4" << missing;
-        QTest::newRow("mouse 20") << "Settings/MouseSen" << "20" << "hsbMouseS" << "20" << "20";
-        QTest::newRow("corner 3") << "Settings/CalPos" << "3" << "optCal(3)" << "checked" << "3";
-        QTest::newRow("corner 4 stands in as 0") << "Settings/CalPos" << "4" << "optCal(0)" << "checked" << "4";
-        QTest::newRow("frequency at the minimum") << "Fish/FishFrq3" << "25" << "txtFreq(2)" << "25" << "25";
-        QTest::newRow("speed 4") << "Fish/FishSpd1" << "4" << "txtSpeed(0)" << "4" << "4";
-        QTest::newRow("fish key missing") << "Fish/FishSpd5" << missing << "HSBSpeed(4)" << "1" << missing;
-        QTest::newRow("fish key empty") << "Fish/FishFrq2" << "" << "hsbFreq(1)" << "25" << "";
-        QTest::newRow("font size as typed") << "Settings/FontSize" << "big" << "txtFontSizeMsg" << "big" << "big";
-        QTest::newRow("message") << "Settings/Message" << "Hello, fish" << "txtMessage" << "Hello, fish"
+        QTest::newRow("tune 07 becomes 7") << "Settings/TunePC"
+                                           << "07"
+                                           << "hsbTunePC"
+                                           << "7"
+                                           << "7";
+        QTest::newRow("tune 6.5 rounds to even") << "Settings/TunePC"
+                                                 << "6.5"
+                                                 << "hsbTunePC"
+                                                 << "6"
+                                                 << "6";
+        QTest::newRow("tune beyond the bar") << "Settings/TunePC"
+                                             << "41"
+                                             << "hsbTunePC"
+                                             << "6"
+                                             << "41";
+        QTest::newRow("tune not a number") << "Settings/TunePC"
+                                           << "fast"
+                                           << "hsbTunePC"
+                                           << "6"
+                                           << "fast";
+        QTest::newRow("tune beyond 16 bits") << "Settings/TunePC"
+                                             << "70000"
+                                             << "hsbTunePC"
+                                             << "6"
+                                             << "70000";
+        QTest::newRow("volume at the bottom") << "Settings/Volume"
+                                              << "-2500"
+                                              << "vsbVolume"
+                                              << "2500"
+                                              << "-2500";
+        QTest::newRow("volume missing") << "Settings/Volume" << missing << "vsbVolume"
+                                        << "769" << missing;
+        QTest::newRow("volume above the top") << "Settings/Volume"
+                                              << "5"
+                                              << "vsbVolume"
+                                              << "769"
+                                              << "5";
+        QTest::newRow("mouse missing") << "Settings/MouseSen" << missing << "hsbMouseS"
+                                       << "4" << missing;
+        QTest::newRow("mouse 20") << "Settings/MouseSen"
+                                  << "20"
+                                  << "hsbMouseS"
+                                  << "20"
+                                  << "20";
+        QTest::newRow("corner 3") << "Settings/CalPos"
+                                  << "3"
+                                  << "optCal(3)"
+                                  << "checked"
+                                  << "3";
+        QTest::newRow("corner 4 stands in as 0") << "Settings/CalPos"
+                                                 << "4"
+                                                 << "optCal(0)"
+                                                 << "checked"
+                                                 << "4";
+        QTest::newRow("frequency at the minimum") << "Fish/FishFrq3"
+                                                  << "25"
+                                                  << "txtFreq(2)"
+                                                  << "25"
+                                                  << "25";
+        QTest::newRow("speed 4") << "Fish/FishSpd1"
+                                 << "4"
+                                 << "txtSpeed(0)"
+                                 << "4"
+                                 << "4";
+        QTest::newRow("fish key missing") << "Fish/FishSpd5" << missing << "HSBSpeed(4)"
+                                          << "1" << missing;
+        QTest::newRow("fish key empty") << "Fish/FishFrq2"
+                                        << ""
+                                        << "hsbFreq(1)"
+                                        << "25"
+                                        << "";
+        QTest::newRow("font size as typed") << "Settings/FontSize"
+                                            << "big"
+                                            << "txtFontSizeMsg"
+                                            << "big"
+                                            << "big";
+        QTest::newRow("message") << "Settings/Message"
+                                 << "Hello, fish"
+                                 << "txtMessage"
+                                 << "Hello, fish"
                                  << "Hello, fish";
     }
 

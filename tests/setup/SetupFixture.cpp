@@ -18,8 +18,8 @@ std::pair<std::string, std::string> Split(const std::string& sectionAndKey) {
 
 }  // namespace
 
-std::string RecordingStore::ReadSetting(std::string_view application, std::string_view section,
-                                        std::string_view key, std::string_view fallback) const {
+std::string RecordingStore::ReadSetting(std::string_view application, std::string_view section, std::string_view key,
+                                        std::string_view fallback) const {
     return inner_.ReadSetting(application, section, key, fallback);
 }
 

@@ -25,13 +25,22 @@ Opened OpenedBy(const EntryCase& c, std::string* previewCommandText = nullptr) {
     if (c.displayPropertiesOpen) platform.windowTitles.insert("Display Properties");
     Opened opened = Opened::Nothing;
     const RunModeActions actions{
-        .runScene = [&] { opened = Opened::Scene; return 0; },
-        .showPreview = [&](std::string_view text) {
-            opened = Opened::Preview;
-            if (previewCommandText) *previewCommandText = text;
-            return 0;
-        },
-        .showSettings = [&] { opened = Opened::Settings; return 0; },
+        .runScene =
+            [&] {
+                opened = Opened::Scene;
+                return 0;
+            },
+        .showPreview =
+            [&](std::string_view text) {
+                opened = Opened::Preview;
+                if (previewCommandText) *previewCommandText = text;
+                return 0;
+            },
+        .showSettings =
+            [&] {
+                opened = Opened::Settings;
+                return 0;
+            },
     };
     EXPECT_EQ(EntryProcedure(c.commandLine, platform, actions), 0);
     if (!platform.messages.empty()) opened = Opened::PasswordNotice;
@@ -58,8 +67,8 @@ TEST(EntryProcedure, OpensTheWindowOfTheModeTheCommandLineNames) {
         {"/", false, false, Opened::Nothing},
     };
     for (const EntryCase& c : cases)
-        EXPECT_EQ(OpenedBy(c), c.expected) << '"' << c.commandLine << "\" another=" << c.anotherInstance
-                                      << " properties=" << c.displayPropertiesOpen;
+        EXPECT_EQ(OpenedBy(c), c.expected)
+            << '"' << c.commandLine << "\" another=" << c.anotherInstance << " properties=" << c.displayPropertiesOpen;
 }
 
 TEST(EntryProcedure, ThePreviewGetsTheWholeCommandTextTrimmedAndInLowerCase) {

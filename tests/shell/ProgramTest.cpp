@@ -24,7 +24,8 @@ struct Result {
 Result RunPelmora1(const std::string& arguments, const std::string& environment = "") {
     const auto start = std::chrono::steady_clock::now();
     // No display: whatever the program does must not need one for these command lines.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + PELMORA1_PATH " " + arguments + " 2>&1";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + PELMORA1_PATH " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 512> buffer{};
@@ -47,7 +48,8 @@ TEST(Pelmora1, APreviewWithNoWindowToDrawInEndsAtOnceWithOneLineAndAFailingStatu
     for (const char* arguments : {"/p", "/p:", "/p 1234"}) {  // the last has no display to look in
         const Result result = RunPelmora1(arguments);
         EXPECT_NE(result.status, 0) << arguments;
-        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << arguments << ": " << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1)
+            << arguments << ": " << result.output;
         EXPECT_LT(result.seconds, 5.0) << arguments;
     }
 }

@@ -127,12 +127,9 @@ TEST(SoundSchedule, TheStopAfterChoiceStopsAllSoundsEverySecondFromItsLimitAndTh
         int minute;       // of StopSound; 0: never
     };
     const Case cases[] = {
-        {"5", 300, 5},
-        {"1", 60, 1},
-        {"5.0", 300, 5},
-        {"0", 0, 0},    // never
-        {"7", 1, 7},    // not offered by the dialog: stopped at once
-        {"soon", 1, 0}, // no number at all
+        {"5", 300, 5},  {"1", 60, 1}, {"5.0", 300, 5}, {"0", 0, 0},  // never
+        {"7", 1, 7},                                                 // not offered by the dialog: stopped at once
+        {"soon", 1, 0},                                              // no number at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("SoundOff ") + c.soundOff);

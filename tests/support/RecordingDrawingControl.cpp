@@ -89,8 +89,7 @@ void RecordingDrawingControl::SetTextFont(const std::string& fontName, int size,
     Record("SetTextFont", 0, {size, weight, italic, underline, strikeout}, fontName);
 }
 
-void RecordingDrawingControl::DrawText(const std::string& text, std::int32_t x, std::int32_t y,
-                                       std::uint32_t color) {
+void RecordingDrawingControl::DrawText(const std::string& text, std::int32_t x, std::int32_t y, std::uint32_t color) {
     Record("DrawText", 0, {x, y, color}, text);
 }
 

@@ -24,12 +24,8 @@ public:
     void PlaySoundLooped(std::int16_t buffer) override { Record("PlaySoundLooped", buffer); }
     void MuteSound(std::int16_t buffer) override { Record("MuteSound", buffer); }
     void StopAllSounds() override { Record("StopAllSounds"); }
-    void SetSoundVolume(std::int16_t buffer, std::int32_t volume) override {
-        Record("SetSoundVolume", buffer, volume);
-    }
-    void SetSoundOption(std::int16_t buffer, std::int32_t option) override {
-        Record("SetSoundOption", buffer, option);
-    }
+    void SetSoundVolume(std::int16_t buffer, std::int32_t volume) override { Record("SetSoundVolume", buffer, volume); }
+    void SetSoundOption(std::int16_t buffer, std::int32_t option) override { Record("SetSoundOption", buffer, option); }
 
     // The operation names in call order, e.g. {"StopSound", "LoadSound", "PlaySoundLooped"}.
     std::vector<std::string_view> Operations() const;

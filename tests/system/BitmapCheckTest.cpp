@@ -51,21 +51,41 @@ TEST(BitmapCheck, AFileIsDecodedOnlyWhenItsHeaderFitsTheFileAndTheLimit) {
     } cases[] = {
         {"a sound 4 x 2 picture", [](const fs::path& p) { WriteBitmapFile(p, {}, 2 * 12); }, nullptr},
         {"drawn top-down", [](const fs::path& p) { WriteBitmapFile(p, {.height = -2}, 2 * 12); }, nullptr},
-        {"8192 on a side", [](const fs::path& p) { WriteBitmapFile(p, {8192, 1, 8, 0}, 8192); }, nullptr},
+        {"8192 on a side",
+         [](const fs::path& p) {
+             WriteBitmapFile(p, {8192, 1, 8, 0}, 8192);
+         },
+         nullptr},
         {"run-length packed smaller than its picture",
-         [](const fs::path& p) { WriteBitmapFile(p, {100, 100, 8, 1}, 40); }, nullptr},
+         [](const fs::path& p) {
+             WriteBitmapFile(p, {100, 100, 8, 1}, 40);
+         },
+         nullptr},
         {"missing", [](const fs::path&) {}, "No such file or directory"},
         {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
         {"text", [](const fs::path& p) { std::ofstream(p) << "these are not the pixels you are looking for"; },
          "not a bitmap"},
-        {"30000 x 30000 claimed", [](const fs::path& p) { WriteBitmapFile(p, {30000, 30000, 24, 0}, 64); },
+        {"30000 x 30000 claimed",
+         [](const fs::path& p) {
+             WriteBitmapFile(p, {30000, 30000, 24, 0}, 64);
+         },
          "30000 x 30000 pixels, more than 8192 on a side"},
-        {"8193 wide", [](const fs::path& p) { WriteBitmapFile(p, {8193, 1, 8, 0}, 8196); }, "more than 8192"},
+        {"8193 wide",
+         [](const fs::path& p) {
+             WriteBitmapFile(p, {8193, 1, 8, 0}, 8196);
+         },
+         "more than 8192"},
         {"more pixels claimed than the file holds",
-         [](const fs::path& p) { WriteBitmapFile(p, {4000, 4000, 32, 0}, 1024); },
+         [](const fs::path& p) {
+             WriteBitmapFile(p, {4000, 4000, 32, 0}, 1024);
+         },
          "4000 x 4000 pixels, more than the file holds"},
         {"cut short by one byte", [](const fs::path& p) { WriteBitmapFile(p, {}, 2 * 12 - 1); }, "more than the file"},
-        {"no pixels", [](const fs::path& p) { WriteBitmapFile(p, {0, 0, 24, 0}, 0); }, "damaged header"},
+        {"no pixels",
+         [](const fs::path& p) {
+             WriteBitmapFile(p, {0, 0, 24, 0}, 0);
+         },
+         "damaged header"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -151,12 +151,9 @@ TEST_F(MixerOutput, ALoopedBufferSoundsAtItsVolumeAndBalanceUntilEverythingStops
         double left, right;  // expected gains
     };
     const Step steps[] = {
-        {0, 0, 1.0, 1.0},
-        {-769, 0, 0.4127, 0.4127},
-        {-2500, 0, 0.0562, 0.0562},
-        {300, 0, 1.0, 1.0},  // nothing is louder than full
-        {0, -2000, 1.0, 0.1},
-        {-769, 600, 0.4127 * 0.5012, 0.4127},
+        {0, 0, 1.0, 1.0},           {-769, 0, 0.4127, 0.4127},
+        {-2500, 0, 0.0562, 0.0562}, {300, 0, 1.0, 1.0},  // nothing is louder than full
+        {0, -2000, 1.0, 0.1},       {-769, 600, 0.4127 * 0.5012, 0.4127},
     };
     double fullLevel = 0;
     for (const Step& step : steps) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FixedWindow.h"
 #include "platform/RandomSource.h"
 #include "scene/FishTable.h"
 #include "scene/Form1.h"
@@ -22,7 +23,6 @@
 #include "support/ManualClock.h"
 #include "support/RecordingSoundControl.h"
 #include "support/TemporaryFolder.h"
-#include "FixedWindow.h"
 
 namespace glimmer {
 namespace {
@@ -93,9 +93,9 @@ void WritePicture(const fs::path& file, int width, int height, Uint32 format, SD
         const Uint8 shade = static_cast<Uint8>(y * 255 / height);
         SDL_FillRect(surface, &row, SDL_MapRGBA(surface->format, ink.r ^ shade, ink.g, ink.b ^ (shade / 2), ink.a));
     }
-    const SDL_Rect corners[] = {{0, 0, width / 4, height / 4}, {width - width / 4, height - height / 4, width / 4, height / 4}};
-    for (const SDL_Rect& corner : corners)
-        SDL_FillRect(surface, &corner, SDL_MapRGBA(surface->format, 255, 0, 255, 0));
+    const SDL_Rect corners[] = {{0, 0, width / 4, height / 4},
+                                {width - width / 4, height - height / 4, width / 4, height / 4}};
+    for (const SDL_Rect& corner : corners) SDL_FillRect(surface, &corner, SDL_MapRGBA(surface->format, 255, 0, 255, 0));
     ASSERT_EQ(SDL_SaveBMP(surface, file.c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(surface);
 }

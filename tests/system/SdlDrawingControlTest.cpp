@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "FixedWindow.h"
 #include "platform/EventLoop.h"
 #include "scene/sdl/KeyCodes.h"
 #include "scene/sdl/Presenter.h"
@@ -22,7 +23,6 @@
 #include "scene/sdl/SdlRunLoop.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryFolder.h"
-#include "FixedWindow.h"
 
 namespace glimmer {
 namespace {
@@ -150,7 +150,7 @@ struct KeyingCase {
     const char* name;
     bool withAlpha;  // 32-bit with an alpha channel, else 24-bit keyed on magenta
     int keyMode;
-    Colour expected[4];         // over a white background, in the middle of each block
+    Colour expected[4];              // over a white background, in the middle of each block
     bool (*cleanEdge)(Colour, int);  // what every pixel of the sprite's edges must be; nullptr for anything
 };
 
@@ -240,10 +240,10 @@ TEST_P(AtEachScale, PicturesThatCannotBeReadDrawNothingAndEachCauseIsNamedOnce) 
     const std::string said = ::testing::internal::GetCapturedStderr();
 
     // The two missing files have one cause; the damaged one has its own.
-    EXPECT_EQ(said,
-              "Pelmora1: cannot read the picture " + File("gone.bmp") + ": No such file or directory\n"
-              "Pelmora1: cannot read the picture " + File("huge.bmp") +
-                  ": its header claims 30000 x 30000 pixels, more than 8192 on a side\n");
+    EXPECT_EQ(said, "Pelmora1: cannot read the picture " + File("gone.bmp") +
+                        ": No such file or directory\n"
+                        "Pelmora1: cannot read the picture " +
+                        File("huge.bmp") + ": its header claims 30000 x 30000 pixels, more than 8192 on a side\n");
     for (Sprite sprite : failed) EXPECT_EQ(drawing.FramePicture(sprite, 1), nullptr);
     EXPECT_EQ(PixelAt(0, 0), kWhite);
 }
@@ -314,8 +314,8 @@ TEST(SceneKeyCodes, LettersArriveAsUpperCaseCodesAndNoOtherKeyPosesAsASoundKey) 
         Uint16 modifiers;
         std::int16_t code;
     } cases[] = {
-        {SDLK_s, KMOD_NONE, 83},  {SDLK_s, KMOD_LSHIFT, 83}, {SDLK_q, KMOD_CAPS, 81}, {SDLK_q, KMOD_NONE, 81},
-        {SDLK_a, KMOD_NONE, 65},  {SDLK_z, KMOD_NONE, 90},   {SDLK_0, KMOD_NONE, 48}, {SDLK_ESCAPE, KMOD_NONE, 27},
+        {SDLK_s, KMOD_NONE, 83},   {SDLK_s, KMOD_LSHIFT, 83},    {SDLK_q, KMOD_CAPS, 81}, {SDLK_q, KMOD_NONE, 81},
+        {SDLK_a, KMOD_NONE, 65},   {SDLK_z, KMOD_NONE, 90},      {SDLK_0, KMOD_NONE, 48}, {SDLK_ESCAPE, KMOD_NONE, 27},
         {SDLK_F1, KMOD_NONE, 112}, {SDLK_RETURN, KMOD_NONE, 13},
     };
     for (const auto& c : cases) {
@@ -353,8 +353,8 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
     const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
     const auto key = [](SDL_Keycode sym, Uint8 repeat, Uint32 type = SDL_KEYDOWN) {
         SDL_Event event{};
-        event.key = {type, 0, 0, static_cast<Uint8>(type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED), repeat, 0, 0,
-                     {SDL_GetScancodeFromKey(sym), sym, KMOD_NONE, 0}};
+        event.key = {type,   0, 0, static_cast<Uint8>(type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED),
+                     repeat, 0, 0, {SDL_GetScancodeFromKey(sym), sym, KMOD_NONE, 0}};
         return event;
     };
     const auto motion = [](int x, int y) {
@@ -373,7 +373,7 @@ TEST_F(SdlDrawingControlTest, InputReachesTheSceneAsItsEvents) {
     closed.type = SDL_QUIT;
 
     push(key(SDLK_q, 0));
-    push(key(SDLK_q, 1));  // held down: not pressed again
+    push(key(SDLK_q, 1));       // held down: not pressed again
     push(key(SDLK_LSHIFT, 0));  // a capital S: the S key alone
     push(key(SDLK_s, 0));
     push(key(SDLK_s, 0, SDL_KEYUP));
@@ -415,7 +415,7 @@ TEST_F(SdlDrawingControlTest, SigtermAndSigintEndTheRunLikeClosingTheWindow) {
         drawing.SetEventHandler(&events);
         // Sent once the run loop has taken the signal over, so that it cannot end the test.
         std::thread sender([signal] {
-            for (struct sigaction now {}; sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL;)
+            for (struct sigaction now{}; sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL;)
                 std::this_thread::sleep_for(milliseconds(1));
             kill(getpid(), signal);
         });
@@ -515,11 +515,9 @@ TEST(PictureSets, EachScaleReadsTheSmallestSetAtLeastAsFineAndScalesItExactly) {
         Colour colour;
         int side;
     } cases[] = {
-        {1440, 1080, {1, 2, 3}, {0, 255, 0}, 18},  {1440, 1080, {1, 3}, kBlue, 18},
-        {1440, 1080, {1}, kRed, 18},               {1440, 1080, {1, 0, 3}, kBlue, 18},
-        {1440, 1080, {1, 0}, kRed, 18},            {2000, 1500, {1, 2, 3}, kBlue, 25},
-        {2000, 1500, {1, 2}, {0, 255, 0}, 25},     {800, 600, {1, 2, 3}, kRed, 10},
-        {400, 300, {1, 2}, kRed, 5},
+        {1440, 1080, {1, 2, 3}, {0, 255, 0}, 18}, {1440, 1080, {1, 3}, kBlue, 18}, {1440, 1080, {1}, kRed, 18},
+        {1440, 1080, {1, 0, 3}, kBlue, 18},       {1440, 1080, {1, 0}, kRed, 18},  {2000, 1500, {1, 2, 3}, kBlue, 25},
+        {2000, 1500, {1, 2}, {0, 255, 0}, 25},    {800, 600, {1, 2, 3}, kRed, 10}, {400, 300, {1, 2}, kRed, 5},
     };
     const SDL_Color setColours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
     for (const auto& c : cases) {

@@ -10,7 +10,7 @@ namespace glimmer {
 // box, or a screen locker's window.
 struct HostWindow {
     Window id = None;
-    int width = 0;   // client size, in pixels
+    int width = 0;  // client size, in pixels
     int height = 0;
 };
 

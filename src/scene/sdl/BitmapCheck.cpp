@@ -35,8 +35,7 @@ std::optional<std::string> BitmapProblem(const std::string& fileName, int larges
     const ssize_t count = isFile ? ::read(fd, header, sizeof header) : 0;
     ::close(fd);
     if (!isFile) return "not a regular file";
-    if (count < static_cast<ssize_t>(sizeof header) || header[0] != 'B' || header[1] != 'M')
-        return "not a bitmap file";
+    if (count < static_cast<ssize_t>(sizeof header) || header[0] != 'B' || header[1] != 'M') return "not a bitmap file";
 
     const std::uint32_t pixelOffset = Little32(header + 10);
     const std::uint32_t infoSize = Little32(header + 14);
@@ -51,8 +50,8 @@ std::optional<std::string> BitmapProblem(const std::string& fileName, int larges
     if (width <= 0 || height <= 0 || bitsPerPixel == 0 || bitsPerPixel > 32) return "damaged header";
     if (width > largestSide || height > largestSide)
         return "its header claims " + claimed + ", more than " + std::to_string(largestSide) + " on a side";
-    const bool packed = compression == kRunLength8 || compression == kRunLength4 || compression == kJpeg ||
-                        compression == kPng;
+    const bool packed =
+        compression == kRunLength8 || compression == kRunLength4 || compression == kJpeg || compression == kPng;
     const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     if (!packed && pixelOffset + rowBytes * height > info.st_size)
         return "its header claims " + claimed + ", more than the file holds";

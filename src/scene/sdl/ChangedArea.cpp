@@ -45,8 +45,8 @@ std::vector<SDL_Rect> ChangedArea::Rectangles() const {
             const int first = column;
             while (column < columns_ && tiles_[row * columns_ + column]) ++column;
             const int left = first * tileSide_, width = std::min(column * tileSide_, width_) - left;
-            const auto above = std::find_if(open.begin(), open.end(),
-                                            [&](const SDL_Rect& r) { return r.x == left && r.w == width; });
+            const auto above =
+                std::find_if(open.begin(), open.end(), [&](const SDL_Rect& r) { return r.x == left && r.w == width; });
             if (above != open.end()) {
                 stillOpen.push_back({left, above->y, width, above->h + height});
                 above->w = 0;  // taken over

@@ -122,8 +122,7 @@ SurfaceHandle PictureCache::Decode(Source& source, double scale) {
     // that no magenta bleeds into its edges; it is then blended like a picture with alpha.
     const bool blended = !opaque && (!keyed || resized);
     if (keyed && resized)
-        SDL_SetColorKey(loaded.get(), SDL_TRUE,
-                        SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
+        SDL_SetColorKey(loaded.get(), SDL_TRUE, SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
     if (resized) {
         // The file as read is let go of as soon as it is converted: one copy of a large picture
         // at a time beside the scaled one.
@@ -151,8 +150,7 @@ SurfaceHandle PictureCache::Decode(Source& source, double scale) {
     if (blended) {
         SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
     } else {
-        SDL_SetColorKey(picture.get(), SDL_TRUE,
-                        SDL_MapRGB(picture->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
+        SDL_SetColorKey(picture.get(), SDL_TRUE, SDL_MapRGB(picture->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
     }
     // Run-length encoding skips the transparent runs, most of a fish or a bubble picture.
     SDL_SetSurfaceRLE(picture.get(), 1);

@@ -86,8 +86,8 @@ public:
             height_ = height;
             place_ = StageIn(width, height);
             if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_STREAMING, place_.area.w,
-                                         place_.area.h);
+            texture_ =
+                SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_STREAMING, place_.area.w, place_.area.h);
             canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, place_.area.w, place_.area.h, 0, pixelFormat_));
             if (!texture_ || !canvas_) return {};
         }
@@ -140,8 +140,8 @@ bool RendersInSoftware() {
 }  // namespace
 
 StagePlace StageIn(int windowWidth, int windowHeight) {
-    const double scale = std::min(static_cast<double>(windowWidth) / kStageWidth,
-                                  static_cast<double>(windowHeight) / kStageHeight);
+    const double scale =
+        std::min(static_cast<double>(windowWidth) / kStageWidth, static_cast<double>(windowHeight) / kStageHeight);
     const int width = std::max(1, static_cast<int>(std::lround(kStageWidth * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(kStageHeight * scale)));
     return {scale, {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height}};

@@ -161,8 +161,7 @@ bool SdlDrawingControl::CoversEveryStage(PictureId picture, std::int32_t x, std:
         const Placed placed = PlaceOn(place, drawn, false);
         const SDL_Rect stage{0, 0, place.area.w, place.area.h};
         SDL_Rect covered{};
-        if (!SDL_IntersectRect(&placed.at, &stage, &covered) || !SDL_RectEquals(&covered, &stage))
-            return false;
+        if (!SDL_IntersectRect(&placed.at, &stage, &covered) || !SDL_RectEquals(&covered, &stage)) return false;
     }
     return !screens_.empty();
 }
@@ -210,10 +209,9 @@ Placed SdlDrawingControl::PlaceOn(const StagePlace& place, const Drawn& drawn, b
         const SDL_Point size = pictures_.Size(drawn.picture, place.scale);
         return {nullptr, {x, y, size.x, size.y}};
     }
-    SDL_Surface* picture =
-        drawn.picture != kNoPicture
-            ? pictures_.Picture(drawn.picture, place.scale)
-            : texts_.Rendered(drawn.font, place.scale, drawn.text, drawn.colour, place.area.w - x);
+    SDL_Surface* picture = drawn.picture != kNoPicture
+                               ? pictures_.Picture(drawn.picture, place.scale)
+                               : texts_.Rendered(drawn.font, place.scale, drawn.text, drawn.colour, place.area.w - x);
     return {picture, {x, y, picture ? picture->w : 0, picture ? picture->h : 0}};
 }
 

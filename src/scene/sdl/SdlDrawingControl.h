@@ -85,7 +85,7 @@ private:
         Clock::Duration lastStep{};
         std::int32_t x = 0;
         std::int32_t y = 0;
-        bool drawn = false;             // drawn at least once
+        bool drawn = false;            // drawn at least once
         bool movedSinceDrawn = false;  // and moved after that
     };
 
@@ -123,7 +123,7 @@ private:
     std::string displayFailure_;
     PictureCache pictures_;
     TextCache texts_;
-    std::optional<TextFont> font_;  // of the following texts
+    std::optional<TextFont> font_;      // of the following texts
     std::vector<SpriteState> sprites_;  // sprite n is element n - 1
     DrawingEvents* handler_ = nullptr;
 

@@ -8,7 +8,7 @@ namespace glimmer {
 namespace {
 // The side of the tiles changes are gathered on, in logical pixels.
 constexpr double kTileSide = 8;
-}
+}  // namespace
 
 bool Stage::Prepare() {
     canvas_ = presenter_->Prepare();
@@ -27,8 +27,9 @@ bool Stage::Prepare() {
 }
 
 void Stage::Show(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed) {
-    const bool whole = everything_ || change.everything ||
-                       std::any_of(change.gone.begin(), change.gone.end(), [&](auto i) { return i >= shownAt_.size(); });
+    const bool whole =
+        everything_ || change.everything ||
+        std::any_of(change.gone.begin(), change.gone.end(), [&](auto i) { return i >= shownAt_.size(); });
     if (whole) {
         changed_->AddEverything();
     } else {

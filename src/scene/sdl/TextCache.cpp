@@ -89,8 +89,7 @@ void TextCache::Trim() {
     if (texts_.size() >= kMostCachedTexts) texts_.clear();
 }
 
-SurfaceHandle TextCache::Render(TTF_Font* font, const std::string& text, std::uint32_t colour,
-                                int visibleWidth) const {
+SurfaceHandle TextCache::Render(TTF_Font* font, const std::string& text, std::uint32_t colour, int visibleWidth) const {
     // Only what can be seen is rendered, so that a huge font or a long message stays small.
     int extent = 0, fitting = 0;
     std::string visible = text;

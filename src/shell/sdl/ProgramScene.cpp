@@ -20,9 +20,11 @@ std::string InstallFolder(std::string chosen) {
     std::string found = FindInstallFolder();
     if (found.empty()) {
         std::string places;
-        for (const auto& candidate : InstallFolderCandidates()) places += (places.empty() ? "" : " or ") + candidate.string();
-        SayOnStandardError("no installation folder in ", places,
-                           " (set GLIMMERDEEP_HOME to the folder with the pictures); the aquarium runs without its pictures");
+        for (const auto& candidate : InstallFolderCandidates())
+            places += (places.empty() ? "" : " or ") + candidate.string();
+        SayOnStandardError(
+            "no installation folder in ", places,
+            " (set GLIMMERDEEP_HOME to the folder with the pictures); the aquarium runs without its pictures");
     }
     return found;
 }

@@ -65,7 +65,8 @@ Image LoadPicture(Display* display, const XWindowAttributes& window) {
     image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * rgb->h));
     if (!image->data) return nullptr;
     for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(rgb->pixels) + y * rgb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(rgb->pixels) + y * rgb->pitch);
         for (int x = 0; x < rgb->w; ++x) XPutPixel(image.get(), x, y, PixelOf(*window.visual, row[x] & 0xFFFFFF));
     }
     return image;
@@ -97,8 +98,7 @@ int ShowPreview(std::string_view commandText) {
                                                static_cast<unsigned>(host->height), 0, 0, 0);
     XWindowAttributes window{};
     XGetWindowAttributes(x, preview, &window);
-    if (window.visual->c_class == TrueColor)
-        XSetWindowBackground(x, preview, PixelOf(*window.visual, kFormBackground));
+    if (window.visual->c_class == TrueColor) XSetWindowBackground(x, preview, PixelOf(*window.visual, kFormBackground));
     XStoreName(x, preview, "Preview");
     XSelectInput(x, preview, ExposureMask | StructureNotifyMask);
     const Image picture = LoadPicture(x, window);

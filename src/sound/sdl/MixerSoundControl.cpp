@@ -51,8 +51,7 @@ std::int16_t MixerSoundControl::LoadSound(const std::string& fileName) {
     if (decoded == decoded_.end()) {
         Mix_Chunk* chunk = Mix_LoadWAV(fileName.c_str());
         if (chunk == nullptr) {
-            if (!loadFailureTold_)
-                SayOnStandardError("no sound: cannot load ", fileName, " (", Mix_GetError(), ")");
+            if (!loadFailureTold_) SayOnStandardError("no sound: cannot load ", fileName, " (", Mix_GetError(), ")");
             loadFailureTold_ = true;
             return 0;
         }
