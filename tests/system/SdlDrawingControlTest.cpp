@@ -505,19 +505,20 @@ TEST_P(AtEachScale, MergedFlipsMendEveryPlaceTheSpriteLeft) {
 
 // The pictures of the 1x set are red, 10 x 10; the 2x set's green, 20 x 20; the 3x set's
 // blue, 30 x 30. A stage reads the smallest set at least as fine as its scale, else the finest
-// there is, and scales it to exactly its scale; a damaged file of a finer set is passed over
-// without a word.
+// there is, and scales it to exactly its scale; a damaged file of a finer set, or one of
+// another size, is passed over without a word.
 TEST(PictureSets, EachScaleReadsTheSmallestSetAtLeastAsFineAndScalesItExactly) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const struct {
         int windowWidth, windowHeight;
-        std::vector<int> sets;  // 0 for a damaged 2x file
+        std::vector<int> sets;  // 0 for a damaged 2x file, 4 for a 2x file 15 x 15
         Colour colour;
         int side;
     } cases[] = {
         {1440, 1080, {1, 2, 3}, {0, 255, 0}, 18}, {1440, 1080, {1, 3}, kBlue, 18}, {1440, 1080, {1}, kRed, 18},
         {1440, 1080, {1, 0, 3}, kBlue, 18},       {1440, 1080, {1, 0}, kRed, 18},  {2000, 1500, {1, 2, 3}, kBlue, 25},
         {2000, 1500, {1, 2}, {0, 255, 0}, 25},    {800, 600, {1, 2, 3}, kRed, 10}, {400, 300, {1, 2}, kRed, 5},
+        {1440, 1080, {1, 4, 3}, kBlue, 18},       {1440, 1080, {1, 4}, kRed, 18},
     };
     const SDL_Color setColours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
     for (const auto& c : cases) {
@@ -525,10 +526,14 @@ TEST(PictureSets, EachScaleReadsTheSmallestSetAtLeastAsFineAndScalesItExactly) {
                      ::testing::PrintToString(c.sets));
         TemporaryFolder folder;
         for (int set : c.sets) {
-            const fs::path sub = set == 1 ? folder.path() : folder.path() / (std::to_string(std::max(set, 2)) + "x");
+            const fs::path sub = set == 1 ? folder.path() : set == 3 ? folder.path() / "3x" : folder.path() / "2x";
             fs::create_directories(sub);
             if (set == 0) {
                 std::ofstream(sub / "fish.bmp") << "BM damaged";
+                continue;
+            }
+            if (set == 4) {
+                WriteBitmap(sub / "fish.bmp", SDL_PIXELFORMAT_RGB24, {setColours[1]}, 15);
                 continue;
             }
             WriteBitmap(sub / "fish.bmp", SDL_PIXELFORMAT_RGB24, {setColours[set - 1]}, 10 * set);

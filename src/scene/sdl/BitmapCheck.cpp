@@ -26,7 +26,7 @@ std::uint16_t Little16(const unsigned char* bytes) { return static_cast<std::uin
 
 }  // namespace
 
-std::optional<std::string> BitmapProblem(const std::string& fileName, int largestSide) {
+std::optional<std::string> BitmapProblem(const std::string& fileName, int largestSide, BitmapSize* size) {
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::strerror(errno);
     struct stat info {};
@@ -55,6 +55,7 @@ std::optional<std::string> BitmapProblem(const std::string& fileName, int larges
     const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     if (!packed && pixelOffset + rowBytes * height > info.st_size)
         return "its header claims " + claimed + ", more than the file holds";
+    if (size) *size = {static_cast<int>(width), static_cast<int>(height)};
     return std::nullopt;
 }
 

@@ -38,11 +38,12 @@ PictureId PictureCache::Load(const std::string& fileName, int keyMode) {
     const auto key = std::make_pair(fileName, keyMode);
     if (const auto found = ids_.find(key); found != ids_.end()) return found->second;
     PictureId id = kNoPicture;
-    if (const auto problem = BitmapProblem(fileName, kLargestSide)) {
+    BitmapSize size;
+    if (const auto problem = BitmapProblem(fileName, kLargestSide, &size)) {
         Report("cannot read the picture", fileName, *problem);
     } else {
         id = static_cast<PictureId>(sources_.size());
-        sources_.push_back({fileName, keyMode});
+        sources_.push_back({fileName, keyMode, size});
     }
     // A file that failed keeps its entry, so it is reported and tried only once.
     ids_.emplace(key, id);
@@ -88,25 +89,30 @@ void PictureCache::KeepScales(const std::set<double>& scales) {
     std::erase_if(scaled_, [&](const auto& entry) { return !scales.contains(entry.first); });
 }
 
-std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const std::string& fileName, double scale) const {
+std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& source, double scale) const {
     // The smallest set at least as fine as the scale, then the finer ones, then the coarser
-    // ones from the finest down; the scene's own file is always there to fall back on.
+    // ones from the finest down; the scene's own file is always there to fall back on. A finer
+    // file that is not exactly that many times the size of the scene's own (one left from
+    // another version of the pictures) is passed over.
     std::vector<int> order;
     for (int fineness : kSets)
         if (fineness >= scale) order.push_back(fineness);
     for (auto fineness = std::rbegin(kSets); fineness != std::rend(kSets); ++fineness)
         if (*fineness < scale) order.push_back(*fineness);
     for (int fineness : order) {
-        const std::string file = SetFile(fileName, fineness);
+        const std::string file = SetFile(source.fileName, fineness);
         if (fineness == 1) return {SurfaceHandle(SDL_LoadBMP(file.c_str())), 1};
-        if (BitmapProblem(file, kLargestSide * fineness)) continue;
+        BitmapSize size;
+        if (BitmapProblem(file, kLargestSide * fineness, &size) ||
+            size != BitmapSize{source.size.width * fineness, source.size.height * fineness})
+            continue;
         if (SurfaceHandle read{SDL_LoadBMP(file.c_str())}) return {std::move(read), fineness};
     }
     return {nullptr, 1};
 }
 
 SurfaceHandle PictureCache::Decode(Source& source, double scale) {
-    auto [loaded, fineness] = ReadFinestNeeded(source.fileName, scale);
+    auto [loaded, fineness] = ReadFinestNeeded(source, scale);
     if (!loaded) {
         Report("cannot read the picture", source.fileName, SDL_GetError());
         source.unreadable = true;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "scene/sdl/BitmapCheck.h"
 #include "scene/sdl/SurfaceHandle.h"
 
 namespace glimmer {
@@ -55,12 +56,13 @@ private:
     struct Source {
         std::string fileName;  // as the scene names it: the picture at scale 1
         int keyMode;
+        BitmapSize size;  // at scale 1
         bool unreadable = false;
     };
 
     SurfaceHandle Decode(Source& source, double scale);
     // The file of the set chosen for the scale, read, and how many times finer than scale 1 it is.
-    std::pair<SurfaceHandle, int> ReadFinestNeeded(const std::string& fileName, double scale) const;
+    std::pair<SurfaceHandle, int> ReadFinestNeeded(const Source& source, double scale) const;
     // Many files missing for one reason (an empty installation folder) make one line.
     void Report(const std::string& what, const std::string& fileName, const std::string& reason);
 
