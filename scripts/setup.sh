@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcairo2-dev libfontconfig-dev libx11-dev libxinerama-dev
+  libcairo2-dev libpixman-1-dev libfontconfig-dev libx11-dev libxinerama-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev

@@ -22,6 +22,13 @@ void ChangedArea::Add(const SDL_Rect& rect) {
     any_ = true;
 }
 
+void ChangedArea::Add(SDL_Point at, const Coverage& shape) {
+    constexpr int block = Coverage::kBlock;
+    for (int row = 0; row < shape.Rows(); ++row)
+        for (int column = 0; column < shape.Columns(); ++column)
+            if (shape.Shows(column, row)) Add({at.x + column * block, at.y + row * block, block, block});
+}
+
 void ChangedArea::AddEverything() { Add({0, 0, width_, height_}); }
 
 void ChangedArea::Clear() {

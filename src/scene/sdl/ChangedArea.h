@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "scene/sdl/Picture.h"
+
 namespace glimmer {
 
 // The part of a stage that must be composed and shown again: rectangles gathered on a grid of
@@ -15,6 +17,8 @@ public:
     ChangedArea(int width, int height, int tileSide);
 
     void Add(const SDL_Rect& rect);
+    // The blocks of a picture placed at `at` that show anything.
+    void Add(SDL_Point at, const Coverage& shape);
     void AddEverything();
     bool Empty() const { return !any_; }
     // Every tile touched, inside the stage.

@@ -61,13 +61,13 @@ PictureCache::Scaled& PictureCache::At(PictureId picture, double scale) {
     return pictures[static_cast<std::size_t>(picture)];
 }
 
-SDL_Surface* PictureCache::Picture(PictureId picture, double scale) {
+const Picture* PictureCache::Picture(PictureId picture, double scale) {
     if (picture < 0 || picture >= static_cast<PictureId>(sources_.size())) return nullptr;
     Source& source = sources_[static_cast<std::size_t>(picture)];
     Scaled& scaled = At(picture, scale);
     if (!scaled.picture && !source.unreadable) {
         scaled.picture = Decode(source, scale);
-        if (scaled.picture) scaled.size = {scaled.picture->w, scaled.picture->h};
+        if (scaled.picture) scaled.size = {scaled.picture->Pixels().w, scaled.picture->Pixels().h};
     }
     scaled.sized = true;
     return scaled.picture.get();
@@ -111,7 +111,7 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
     return {nullptr, 1};
 }
 
-SurfaceHandle PictureCache::Decode(Source& source, double scale) {
+PictureHandle PictureCache::Decode(Source& source, double scale) {
     auto [loaded, fineness] = ReadFinestNeeded(source, scale);
     if (!loaded) {
         Report("cannot read the picture", source.fileName, SDL_GetError());
@@ -121,46 +121,25 @@ SurfaceHandle PictureCache::Decode(Source& source, double scale) {
 
     const int width = std::max(1, static_cast<int>(std::lround(loaded->w * scale / fineness)));
     const int height = std::max(1, static_cast<int>(std::lround(loaded->h * scale / fineness)));
-    const bool resized = width != loaded->w || height != loaded->h;
     const bool opaque = source.keyMode == KeyModeOpaque;
-    const bool keyed = !opaque && loaded->format->Amask == 0;
-    // A keyed picture that is scaled is keyed first, its key colour becoming transparent, so
-    // that no magenta bleeds into its edges; it is then blended like a picture with alpha.
-    const bool blended = !opaque && (!keyed || resized);
-    if (keyed && resized)
+    // Every picture that is not opaque is blended over what lies under it: with its alpha
+    // channel, or with its key colour made transparent before it is scaled, so that no magenta
+    // bleeds into its edges.
+    if (!opaque && loaded->format->Amask == 0)
         SDL_SetColorKey(loaded.get(), SDL_TRUE, SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
-    if (resized) {
-        // The file as read is let go of as soon as it is converted: one copy of a large picture
-        // at a time beside the scaled one.
-        const Uint32 straight = blended ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-        if (loaded->format->format != straight) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), straight, 0));
-        if (loaded) loaded = ScaledPicture(std::move(loaded), width, height);
-    }
-
-    // Blended pictures keep their alpha in the stage's channel layout, which SDL blends
-    // fastest; everything else takes the stage's own format.
-    const Uint32 format = blended ? Uint32{SDL_PIXELFORMAT_ARGB8888} : pixelFormat_;
-    SurfaceHandle picture = loaded && loaded->format->format == format
-                                ? std::move(loaded)
-                                : SurfaceHandle(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), format, 0) : nullptr);
-    if (!picture) {
+    const Uint32 straight = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    // Each step lets go of the picture before it: a large one is held at most twice at a time.
+    if (loaded->format->format != straight) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), straight, 0));
+    if (loaded && !opaque && !Premultiply(*loaded)) loaded.reset();
+    if (loaded && (width != loaded->w || height != loaded->h)) loaded = ScaledPicture(std::move(loaded), width, height);
+    if (loaded && opaque && loaded->format->format != pixelFormat_)
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), pixelFormat_, 0));
+    PictureHandle ready = loaded ? Picture::Of(std::move(loaded)) : nullptr;
+    if (!ready) {
         Report("cannot convert the picture", source.fileName, SDL_GetError());
         source.unreadable = true;
-        return nullptr;
     }
-
-    if (opaque) {
-        SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-        return picture;
-    }
-    if (blended) {
-        SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_SetColorKey(picture.get(), SDL_TRUE, SDL_MapRGB(picture->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
-    }
-    // Run-length encoding skips the transparent runs, most of a fish or a bubble picture.
-    SDL_SetSurfaceRLE(picture.get(), 1);
-    return picture;
+    return ready;
 }
 
 void PictureCache::SetFolderMissing() { reportedReasons_.insert(std::strerror(ENOENT)); }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "scene/sdl/BitmapCheck.h"
-#include "scene/sdl/SurfaceHandle.h"
+#include "scene/sdl/Picture.h"
 
 namespace glimmer {
 
@@ -43,7 +43,7 @@ public:
     bool Opaque(PictureId picture) const;
     // The picture at `scale` device pixels a logical pixel, read on first use (and again after
     // it was let go of); nullptr when it cannot be read.
-    SDL_Surface* Picture(PictureId picture, double scale);
+    const glimmer::Picture* Picture(PictureId picture, double scale);
     // The size of the picture at `scale`, which stays known when the picture is let go of;
     // 0 x 0 when it cannot be read.
     SDL_Point Size(PictureId picture, double scale);
@@ -60,7 +60,7 @@ private:
         bool unreadable = false;
     };
 
-    SurfaceHandle Decode(Source& source, double scale);
+    PictureHandle Decode(Source& source, double scale);
     // The file of the set chosen for the scale, read, and how many times finer than scale 1 it is.
     std::pair<SurfaceHandle, int> ReadFinestNeeded(const Source& source, double scale) const;
     // Many files missing for one reason (an empty installation folder) make one line.
@@ -70,7 +70,7 @@ private:
     std::map<std::pair<std::string, int>, PictureId> ids_;
     std::vector<Source> sources_;  // picture n is element n
     struct Scaled {
-        SurfaceHandle picture;  // nullptr before it is read, after it is let go of, or when unreadable
+        PictureHandle picture;  // nullptr before it is read, after it is let go of, or when unreadable
         bool sized = false;     // read once, so that its size is known
         SDL_Point size{};
     };

@@ -2,28 +2,9 @@
 
 #include <cairo.h>
 
-#include <cstdint>
-
 namespace glimmer {
 
 namespace {
-
-// Back from premultiplied colours to the straight ones SDL blends with.
-void Unpremultiply(SDL_Surface& picture) {
-    for (int y = 0; y < picture.h; ++y) {
-        auto* pixel = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(picture.pixels) + y * picture.pitch);
-        for (int x = 0; x < picture.w; ++x, ++pixel) {
-            const std::uint32_t alpha = *pixel >> 24;
-            if (alpha == 0 || alpha == 255) continue;
-            std::uint32_t straight = alpha << 24;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const std::uint32_t channel = (*pixel >> shift) & 0xFF;
-                straight |= std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha) << shift;
-            }
-            *pixel = straight;
-        }
-    }
-}
 
 cairo_surface_t* CairoView(SDL_Surface& surface, cairo_format_t format) {
     return cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface.pixels), format, surface.w,
@@ -38,9 +19,6 @@ SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height) {
     const cairo_format_t cairoFormat = withAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
     SurfaceHandle scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
     if (!scaled) return nullptr;
-    if (withAlpha && SDL_PremultiplyAlpha(picture->w, picture->h, format, picture->pixels, picture->pitch, format,
-                                          picture->pixels, picture->pitch) != 0)
-        return nullptr;
 
     cairo_surface_t* from = CairoView(*picture, cairoFormat);
     cairo_surface_t* into = CairoView(*scaled, cairoFormat);
@@ -58,7 +36,6 @@ SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height) {
     cairo_surface_destroy(into);
     cairo_surface_destroy(from);
     if (!painted) return nullptr;
-    if (withAlpha) Unpremultiply(*scaled);
     return scaled;
 }
 

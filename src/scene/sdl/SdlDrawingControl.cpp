@@ -92,7 +92,8 @@ double SdlDrawingControl::FirstScale() const { return screens_.empty() ? 1.0 : s
 const SDL_Surface* SdlDrawingControl::FramePicture(Sprite sprite, int frame) {
     const SpriteState* state = Find(sprite);
     if (!state || frame < 1 || frame > static_cast<int>(state->frames.size())) return nullptr;
-    return pictures_.Picture(state->frames[static_cast<std::size_t>(frame - 1)], FirstScale());
+    const Picture* picture = pictures_.Picture(state->frames[static_cast<std::size_t>(frame - 1)], FirstScale());
+    return picture ? &picture->Pixels() : nullptr;
 }
 
 const SDL_Surface* SdlDrawingControl::StagePicture() const {
@@ -209,10 +210,10 @@ Placed SdlDrawingControl::PlaceOn(const StagePlace& place, const Drawn& drawn, b
         const SDL_Point size = pictures_.Size(drawn.picture, place.scale);
         return {nullptr, {x, y, size.x, size.y}};
     }
-    SDL_Surface* picture = drawn.picture != kNoPicture
-                               ? pictures_.Picture(drawn.picture, place.scale)
-                               : texts_.Rendered(drawn.font, place.scale, drawn.text, drawn.colour, place.area.w - x);
-    return {picture, {x, y, picture ? picture->w : 0, picture ? picture->h : 0}};
+    const Picture* picture = drawn.picture != kNoPicture
+                                 ? pictures_.Picture(drawn.picture, place.scale)
+                                 : texts_.Rendered(drawn.font, place.scale, drawn.text, drawn.colour, place.area.w - x);
+    return {picture, {x, y, picture ? picture->Pixels().w : 0, picture ? picture->Pixels().h : 0}};
 }
 
 void SdlDrawingControl::ComposeStillBottoms(const std::vector<Stage*>& stages, const Change& change,

@@ -1,14 +1,8 @@
 #include "scene/sdl/Stage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace glimmer {
-
-namespace {
-// The side of the tiles changes are gathered on, in logical pixels.
-constexpr double kTileSide = 8;
-}  // namespace
 
 bool Stage::Prepare() {
     canvas_ = presenter_->Prepare();
@@ -18,28 +12,37 @@ bool Stage::Prepare() {
     }
     if (canvas_.fresh) {
         everything_ = true;
-        changed_.emplace(canvas_.surface->w, canvas_.surface->h,
-                         std::max(8, static_cast<int>(std::lround(kTileSide * canvas_.place.scale))));
+        canvasView_ = PixmanView(*canvas_.surface);
+        changed_.emplace(canvas_.surface->w, canvas_.surface->h, Coverage::kBlock);
         bottom_.reset();
         bottomDraws_.clear();
     }
-    return true;
+    return canvasView_ != nullptr;
+}
+
+void Stage::AddChanged(const Shown& shown) {
+    if (shown.shape)
+        changed_->Add({shown.at.x, shown.at.y}, *shown.shape);
+    else
+        changed_->Add(shown.at);
 }
 
 void Stage::Show(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed) {
-    const bool whole =
-        everything_ || change.everything ||
-        std::any_of(change.gone.begin(), change.gone.end(), [&](auto i) { return i >= shownAt_.size(); });
+    std::vector<Shown> now(placed.size());
+    std::transform(placed.begin(), placed.end(), now.begin(), [](const Placed& p) {
+        return Shown{p.at, p.picture ? p.picture->Shape() : nullptr};
+    });
+    const bool whole = everything_ || change.everything ||
+                       std::any_of(change.gone.begin(), change.gone.end(), [&](auto i) { return i >= shown_.size(); });
     if (whole) {
         changed_->AddEverything();
     } else {
-        // A draw that went leaves its place to be mended; one that came covers its own.
-        for (std::size_t i : change.gone) changed_->Add(shownAt_[i]);
-        for (std::size_t j : change.come) changed_->Add(placed[j].at);
+        // A draw that went leaves the blocks it showed to be mended; one that came covers its own.
+        for (std::size_t i : change.gone) AddChanged(shown_[i]);
+        for (std::size_t j : change.come) AddChanged(now[j]);
     }
     everything_ = false;
-    shownAt_.resize(placed.size());
-    std::transform(placed.begin(), placed.end(), shownAt_.begin(), [](const Placed& p) { return p.at; });
+    shown_.swap(now);
     if (changed_->Empty()) return;
 
     const std::vector<SDL_Rect> areas = changed_->Rectangles();
@@ -47,7 +50,7 @@ void Stage::Show(const Change& change, const std::vector<Drawn>& drawn, const st
     // Drawn from black (or the still bottom) everywhere it changed, or over what it shows.
     const bool fromBlack = whole || change.fromBlack;
     const std::size_t bottom = fromBlack && HoldsStillBottom(change, drawn) ? change.stillBottom : 0;
-    for (const SDL_Rect& area : areas) Compose(area, fromBlack, fromBlack ? bottom : change.firstNew, placed);
+    Compose(areas, fromBlack, fromBlack ? bottom : change.firstNew, placed);
     presenter_->Present(areas);
 }
 
@@ -62,39 +65,49 @@ void Stage::ComposeStillBottom(const Change& change, const std::vector<Drawn>& d
                                const std::vector<Placed>& placed) {
     const std::size_t count = change.stillBottom;
     if (count == 0 || HoldsStillBottom(change, drawn)) return;
-    if (!bottom_) {
-        const SDL_Surface& canvas = *canvas_.surface;
-        bottom_.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 0, canvas.format->format));
-        if (!bottom_) return;
-        SDL_SetSurfaceBlendMode(bottom_.get(), SDL_BLENDMODE_NONE);
+    bottom_.reset();
+    const SDL_Surface& canvas = *canvas_.surface;
+    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 0, canvas.format->format));
+    if (!pixels) return;
+    // A new surface is black.
+    if (const PixmanImage view = PixmanView(*pixels)) {
+        for (std::size_t k = 0; k < count; ++k)
+            if (placed[k].picture) placed[k].picture->DrawOnto(view.get(), {placed[k].at.x, placed[k].at.y});
     }
-    SDL_FillRect(bottom_.get(), nullptr, SDL_MapRGB(bottom_->format, 0, 0, 0));
-    for (std::size_t k = 0; k < count; ++k) {
-        if (!placed[k].picture) continue;
-        SDL_Rect at = placed[k].at;
-        SDL_BlitSurface(placed[k].picture, nullptr, bottom_.get(), &at);
-    }
-    bottomDraws_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(count));
+    bottom_ = Picture::Of(std::move(pixels));
+    if (bottom_) bottomDraws_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void Stage::Compose(const SDL_Rect& area, bool fromBlack, std::size_t first, const std::vector<Placed>& placed) {
-    SDL_Surface* canvas = canvas_.surface;
-    SDL_SetClipRect(canvas, &area);
+void Stage::Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::size_t first,
+                    const std::vector<Placed>& placed) {
+    pixman_image_t* canvas = canvasView_.get();
+    std::vector<pixman_box32_t> boxes(areas.size());
+    std::transform(areas.begin(), areas.end(), boxes.begin(), [](const SDL_Rect& r) {
+        return pixman_box32_t{r.x, r.y, r.x + r.w, r.y + r.h};
+    });
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
+    // Every draw below is clipped to what changed.
+    pixman_image_set_clip_region32(canvas, &region);
     if (fromBlack) {
         // The draws before the first are those the still bottom holds.
         if (first > 0) {
-            SDL_Rect at = area;
-            SDL_BlitSurface(bottom_.get(), &area, canvas, &at);
+            bottom_->DrawOnto(canvas, {0, 0});
         } else {
-            SDL_FillRect(canvas, &area, SDL_MapRGB(canvas->format, 0, 0, 0));
+            const pixman_color_t black{0, 0, 0, 0xFFFF};
+            const pixman_rectangle16_t all{0, 0, static_cast<std::uint16_t>(canvas_.surface->w),
+                                           static_cast<std::uint16_t>(canvas_.surface->h)};
+            pixman_image_fill_rectangles(PIXMAN_OP_SRC, canvas, &black, 1, &all);
         }
     }
     for (std::size_t k = first; k < placed.size(); ++k) {
-        if (!placed[k].picture || !SDL_HasIntersection(&placed[k].at, &area)) continue;
-        SDL_Rect at = placed[k].at;
-        SDL_BlitSurface(placed[k].picture, nullptr, canvas, &at);
+        const SDL_Rect& at = placed[k].at;
+        pixman_box32_t box{at.x, at.y, at.x + at.w, at.y + at.h};
+        if (placed[k].picture && pixman_region32_contains_rectangle(&region, &box) != PIXMAN_REGION_OUT)
+            placed[k].picture->DrawOnto(canvas, {at.x, at.y});
     }
-    SDL_SetClipRect(canvas, nullptr);
+    pixman_image_set_clip_region32(canvas, nullptr);
+    pixman_region32_fini(&region);
 }
 
 }  // namespace glimmer

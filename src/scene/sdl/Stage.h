@@ -8,15 +8,15 @@
 
 #include "scene/sdl/ChangedArea.h"
 #include "scene/sdl/DrawRecord.h"
+#include "scene/sdl/Picture.h"
 #include "scene/sdl/Presenter.h"
-#include "scene/sdl/SurfaceHandle.h"
 
 namespace glimmer {
 
 // A draw at its place on a stage, in device pixels.
 struct Placed {
     // nullptr draws nothing: a draw the still bottom holds needs only its place.
-    SDL_Surface* picture = nullptr;
+    const Picture* picture = nullptr;
     SDL_Rect at{};
 };
 
@@ -46,16 +46,24 @@ public:
     const SDL_Surface* Canvas() const { return canvas_.surface; }
 
 private:
-    // Composes the area from the draws from `first` on, over the still bottom (or black) when
+    // Where a draw shown lies, and which of its blocks show anything (all, when unknown).
+    struct Shown {
+        SDL_Rect at{};
+        std::shared_ptr<const Coverage> shape;
+    };
+    void AddChanged(const Shown& shown);
+    // Composes the areas from the draws from `first` on, over the still bottom (or black) when
     // fromBlack, else over what the canvas holds.
-    void Compose(const SDL_Rect& area, bool fromBlack, std::size_t first, const std::vector<Placed>& placed);
+    void Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::size_t first,
+                 const std::vector<Placed>& placed);
 
     std::unique_ptr<Presenter> presenter_;
     Presenter::Canvas canvas_;
+    PixmanImage canvasView_;
     bool everything_ = true;
     std::optional<ChangedArea> changed_;
-    std::vector<SDL_Rect> shownAt_;  // where each draw of the picture shown lies
-    SurfaceHandle bottom_;
+    std::vector<Shown> shown_;  // where each draw of the picture shown lies
+    PictureHandle bottom_;
     std::vector<Drawn> bottomDraws_;  // the draws the bottom holds
 };
 

@@ -72,8 +72,8 @@ TTF_Font* TextCache::OpenFont(const std::string& file, int cellHeight, int style
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
-SDL_Surface* TextCache::Rendered(const TextFont& font, double scale, const std::string& text, std::uint32_t colour,
-                                 int visibleWidth) {
+const Picture* TextCache::Rendered(const TextFont& font, double scale, const std::string& text, std::uint32_t colour,
+                                   int visibleWidth) {
     if (visibleWidth <= 0) return nullptr;
     // The line is as many device pixels high as the screen gives its logical height.
     const int cellHeight = std::max(1, static_cast<int>(std::lround(font.cellHeight * scale)));
@@ -89,7 +89,7 @@ void TextCache::Trim() {
     if (texts_.size() >= kMostCachedTexts) texts_.clear();
 }
 
-SurfaceHandle TextCache::Render(TTF_Font* font, const std::string& text, std::uint32_t colour, int visibleWidth) const {
+PictureHandle TextCache::Render(TTF_Font* font, const std::string& text, std::uint32_t colour, int visibleWidth) const {
     // Only what can be seen is rendered, so that a huge font or a long message stays small.
     int extent = 0, fitting = 0;
     std::string visible = text;
@@ -99,8 +99,8 @@ SurfaceHandle TextCache::Render(TTF_Font* font, const std::string& text, std::ui
     const SDL_Color ink{static_cast<Uint8>(colour & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
                         static_cast<Uint8>((colour >> 16) & 0xFF), 255};
     SurfaceHandle rendered(TTF_RenderUTF8_Blended(font, visible.c_str(), ink));
-    if (rendered) SDL_SetSurfaceRLE(rendered.get(), 1);
-    return rendered;
+    if (!rendered || !Premultiply(*rendered)) return nullptr;
+    return Picture::Of(std::move(rendered));
 }
 
 }  // namespace glimmer

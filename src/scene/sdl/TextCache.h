@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "scene/sdl/SurfaceHandle.h"
+#include "scene/sdl/Picture.h"
 
 namespace glimmer {
 
@@ -41,8 +41,8 @@ public:
     // The text in the font at `scale` device pixels a logical pixel and in the colour
     // 0xBBGGRR, cut after the first character that reaches past visibleWidth device pixels.
     // nullptr when nothing of it can be drawn. Stays valid until the next Trim.
-    SDL_Surface* Rendered(const TextFont& font, double scale, const std::string& text, std::uint32_t colour,
-                          int visibleWidth);
+    const Picture* Rendered(const TextFont& font, double scale, const std::string& text, std::uint32_t colour,
+                            int visibleWidth);
     // Lets go of the rendered texts once many have gathered (the clock's text changes every
     // second).
     void Trim();
@@ -55,12 +55,12 @@ private:
     using TextKey = std::tuple<TTF_Font*, std::string, std::uint32_t, int>;
 
     TTF_Font* OpenFont(const std::string& file, int cellHeight, int style);
-    SurfaceHandle Render(TTF_Font* font, const std::string& text, std::uint32_t colour, int visibleWidth) const;
+    PictureHandle Render(TTF_Font* font, const std::string& text, std::uint32_t colour, int visibleWidth) const;
 
     bool ttfStarted_ = false;
     std::map<std::string, std::string> fontFiles_;  // family name -> file
     std::map<FontKey, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
-    std::map<TextKey, SurfaceHandle> texts_;
+    std::map<TextKey, PictureHandle> texts_;
 };
 
 }  // namespace glimmer
