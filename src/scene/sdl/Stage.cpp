@@ -72,7 +72,7 @@ void Stage::ComposeStillBottom(const Change& change, const std::vector<Drawn>& d
     // A new surface is black.
     if (const PixmanImage view = PixmanView(*pixels)) {
         for (std::size_t k = 0; k < count; ++k)
-            if (placed[k].picture) placed[k].picture->DrawOnto(view.get(), {placed[k].at.x, placed[k].at.y});
+            if (placed[k].picture) placed[k].picture->DrawOnto(view.get(), {placed[k].at.x, placed[k].at.y}, nullptr);
     }
     bottom_ = Picture::Of(std::move(pixels));
     if (bottom_) bottomDraws_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(count));
@@ -88,15 +88,15 @@ void Stage::Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::siz
     pixman_region32_t region;
     pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
     // Every draw below is clipped to what changed.
-    pixman_image_set_clip_region32(canvas, &region);
     if (fromBlack) {
         // The draws before the first are those the still bottom holds.
         if (first > 0) {
-            bottom_->DrawOnto(canvas, {0, 0});
+            bottom_->DrawOnto(canvas, {0, 0}, &region);
         } else {
             const pixman_color_t black{0, 0, 0, 0xFFFF};
             const pixman_rectangle16_t all{0, 0, static_cast<std::uint16_t>(canvas_.surface->w),
                                            static_cast<std::uint16_t>(canvas_.surface->h)};
+            pixman_image_set_clip_region32(canvas, &region);
             pixman_image_fill_rectangles(PIXMAN_OP_SRC, canvas, &black, 1, &all);
         }
     }
@@ -104,7 +104,7 @@ void Stage::Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::siz
         const SDL_Rect& at = placed[k].at;
         pixman_box32_t box{at.x, at.y, at.x + at.w, at.y + at.h};
         if (placed[k].picture && pixman_region32_contains_rectangle(&region, &box) != PIXMAN_REGION_OUT)
-            placed[k].picture->DrawOnto(canvas, {at.x, at.y});
+            placed[k].picture->DrawOnto(canvas, {at.x, at.y}, &region);
     }
     pixman_image_set_clip_region32(canvas, nullptr);
     pixman_region32_fini(&region);
