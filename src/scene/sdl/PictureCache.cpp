@@ -1,9 +1,12 @@
 #include "scene/sdl/PictureCache.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/StandardError.h"
 #include "scene/DrawingControl.h"
@@ -26,6 +29,9 @@ std::string SetFile(const std::string& fileName, int fineness) {
     const std::filesystem::path path(fileName);
     return (path.parent_path() / (std::to_string(fineness) + "x") / path.filename()).string();
 }
+
+// A side of a picture of the scene (in logical pixels) at that scale.
+int ScaledSide(int logical, double scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); }
 
 }  // namespace
 
@@ -55,34 +61,52 @@ bool PictureCache::Opaque(PictureId picture) const {
            sources_[static_cast<std::size_t>(picture)].keyMode == KeyModeOpaque;
 }
 
-PictureCache::Scaled& PictureCache::At(PictureId picture, double scale) {
-    std::vector<Scaled>& pictures = scaled_[scale];
+PictureHandle& PictureCache::At(PictureId picture, double scale) {
+    std::vector<PictureHandle>& pictures = scaled_[scale];
     pictures.resize(sources_.size());
     return pictures[static_cast<std::size_t>(picture)];
 }
 
-const Picture* PictureCache::Picture(PictureId picture, double scale) {
-    if (picture < 0 || picture >= static_cast<PictureId>(sources_.size())) return nullptr;
-    Source& source = sources_[static_cast<std::size_t>(picture)];
-    Scaled& scaled = At(picture, scale);
-    if (!scaled.picture && !source.unreadable) {
-        scaled.picture = Decode(source, scale);
-        if (scaled.picture) scaled.size = {scaled.picture->Pixels().w, scaled.picture->Pixels().h};
-    }
-    scaled.sized = true;
-    return scaled.picture.get();
+bool PictureCache::Known(PictureId picture) const {
+    return picture >= 0 && picture < static_cast<PictureId>(sources_.size());
 }
 
-SDL_Point PictureCache::Size(PictureId picture, double scale) {
-    if (picture < 0 || picture >= static_cast<PictureId>(sources_.size())) return {};
-    if (!At(picture, scale).sized) Picture(picture, scale);
-    return At(picture, scale).size;
+const Picture* PictureCache::Picture(PictureId picture, double scale) {
+    if (!Known(picture)) return nullptr;
+    PictureHandle& held = At(picture, scale);
+    if (!held && !sources_[static_cast<std::size_t>(picture)].unreadable) Keep(picture, scale, Decode(picture, scale));
+    return held.get();
+}
+
+void PictureCache::ReadAhead(const std::vector<PictureId>& pictures, double scale) {
+    std::vector<PictureId> toRead;
+    for (PictureId picture : pictures)
+        if (Known(picture) && !At(picture, scale) && !sources_[static_cast<std::size_t>(picture)].unreadable &&
+            std::find(toRead.begin(), toRead.end(), picture) == toRead.end())
+            toRead.push_back(picture);
+    std::vector<Decoded> decoded(toRead.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t k = next++; k < toRead.size(); k = next++) decoded[k] = Decode(toRead[k], scale);
+    };
+    // Two at a time at most: a large picture is held twice while it is read and scaled.
+    std::vector<std::jthread> helpers(toRead.size() > 1 && std::thread::hardware_concurrency() > 1 ? 1 : 0);
+    for (std::jthread& helper : helpers) helper = std::jthread(work);
+    work();
+    helpers.clear();
+    for (std::size_t k = 0; k < toRead.size(); ++k) Keep(toRead[k], scale, std::move(decoded[k]));
+}
+
+SDL_Point PictureCache::Size(PictureId picture, double scale) const {
+    if (!Known(picture)) return {};
+    const BitmapSize& size = sources_[static_cast<std::size_t>(picture)].size;
+    return {ScaledSide(size.width, scale), ScaledSide(size.height, scale)};
 }
 
 void PictureCache::LetGo(PictureId picture) {
     for (auto& [scale, pictures] : scaled_)
         if (picture >= 0 && picture < static_cast<PictureId>(pictures.size()))
-            pictures[static_cast<std::size_t>(picture)].picture.reset();
+            pictures[static_cast<std::size_t>(picture)].reset();
 }
 
 void PictureCache::KeepScales(const std::set<double>& scales) {
@@ -111,16 +135,12 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
     return {nullptr, 1};
 }
 
-PictureHandle PictureCache::Decode(Source& source, double scale) {
+PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) const {
+    const Source& source = sources_[static_cast<std::size_t>(picture)];
     auto [loaded, fineness] = ReadFinestNeeded(source, scale);
-    if (!loaded) {
-        Report("cannot read the picture", source.fileName, SDL_GetError());
-        source.unreadable = true;
-        return nullptr;
-    }
+    if (!loaded) return {nullptr, "cannot read the picture", SDL_GetError()};
 
-    const int width = std::max(1, static_cast<int>(std::lround(loaded->w * scale / fineness)));
-    const int height = std::max(1, static_cast<int>(std::lround(loaded->h * scale / fineness)));
+    const SDL_Point size = Size(picture, scale);
     const bool opaque = source.keyMode == KeyModeOpaque;
     // Every picture that is not opaque is blended over what lies under it: with its alpha
     // channel, or with its key colour made transparent before it is scaled, so that no magenta
@@ -131,15 +151,22 @@ PictureHandle PictureCache::Decode(Source& source, double scale) {
     // Each step lets go of the picture before it: a large one is held at most twice at a time.
     if (loaded->format->format != straight) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), straight, 0));
     if (loaded && !opaque && !Premultiply(*loaded)) loaded.reset();
-    if (loaded && (width != loaded->w || height != loaded->h)) loaded = ScaledPicture(std::move(loaded), width, height);
+    if (loaded && (size.x != loaded->w || size.y != loaded->h))
+        loaded = ScaledPicture(std::move(loaded), size.x, size.y);
     if (loaded && opaque && loaded->format->format != pixelFormat_)
         loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), pixelFormat_, 0));
     PictureHandle ready = loaded ? Picture::Of(std::move(loaded)) : nullptr;
-    if (!ready) {
-        Report("cannot convert the picture", source.fileName, SDL_GetError());
+    if (!ready) return {nullptr, "cannot convert the picture", SDL_GetError()};
+    return {std::move(ready), {}, {}};
+}
+
+void PictureCache::Keep(PictureId picture, double scale, Decoded decoded) {
+    Source& source = sources_[static_cast<std::size_t>(picture)];
+    if (!decoded.picture) {
+        Report(decoded.what, source.fileName, decoded.reason);
         source.unreadable = true;
     }
-    return ready;
+    At(picture, scale) = std::move(decoded.picture);
 }
 
 void PictureCache::SetFolderMissing() { reportedReasons_.insert(std::strerror(ENOENT)); }

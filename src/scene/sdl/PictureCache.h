@@ -44,9 +44,11 @@ public:
     // The picture at `scale` device pixels a logical pixel, read on first use (and again after
     // it was let go of); nullptr when it cannot be read.
     const glimmer::Picture* Picture(PictureId picture, double scale);
-    // The size of the picture at `scale`, which stays known when the picture is let go of;
-    // 0 x 0 when it cannot be read.
-    SDL_Point Size(PictureId picture, double scale);
+    // Reads the pictures of the list not yet read at `scale`, two at a time: the first frame
+    // needs many, some large.
+    void ReadAhead(const std::vector<PictureId>& pictures, double scale);
+    // The size of the picture at `scale`, known from its file's header without reading it.
+    SDL_Point Size(PictureId picture, double scale) const;
     // Lets go of the picture at every scale: it is read again when next drawn.
     void LetGo(PictureId picture);
     // Lets go of the pictures made for any other scales.
@@ -60,7 +62,16 @@ private:
         bool unreadable = false;
     };
 
-    PictureHandle Decode(Source& source, double scale);
+    // A picture read and made ready at a scale, or why it could not be.
+    struct Decoded {
+        PictureHandle picture;
+        std::string what, reason;
+    };
+    bool Known(PictureId picture) const;
+    // Touches nothing of the cache, so that several pictures can be read at once.
+    Decoded Decode(PictureId picture, double scale) const;
+    // Holds a picture read, or says why it could not be and does not try it again.
+    void Keep(PictureId picture, double scale, Decoded decoded);
     // The file of the set chosen for the scale, read, and how many times finer than scale 1 it is.
     std::pair<SurfaceHandle, int> ReadFinestNeeded(const Source& source, double scale) const;
     // Many files missing for one reason (an empty installation folder) make one line.
@@ -69,14 +80,10 @@ private:
     Uint32 pixelFormat_;
     std::map<std::pair<std::string, int>, PictureId> ids_;
     std::vector<Source> sources_;  // picture n is element n
-    struct Scaled {
-        PictureHandle picture;  // nullptr before it is read, after it is let go of, or when unreadable
-        bool sized = false;     // read once, so that its size is known
-        SDL_Point size{};
-    };
-    Scaled& At(PictureId picture, double scale);
-    // For each scale, the pictures read so far by their id.
-    std::map<double, std::vector<Scaled>> scaled_;
+    PictureHandle& At(PictureId picture, double scale);
+    // For each scale, the pictures read so far by their id; nullptr before one is read, after
+    // it is let go of, or when it cannot be read.
+    std::map<double, std::vector<PictureHandle>> scaled_;
     std::set<std::string> reportedReasons_;
 };
 

@@ -265,6 +265,13 @@ bool SdlDrawingControl::PresentFlipped() {
         if (redrawEverything_) screen.stage->ShowAgain();
         if (screen.stage->Prepare()) ready.push_back(screen.stage.get());
     }
+    // The pictures not read yet (all of them, for the first frame) are read together.
+    for (Stage* stage : ready) {
+        const std::size_t held = stage->HoldsStillBottom(change, shown) ? change.stillBottom : 0;
+        std::vector<PictureId> needed;
+        for (std::size_t k = held; k < shown.size(); ++k) needed.push_back(shown[k].picture);
+        pictures_.ReadAhead(needed, stage->Place().scale);
+    }
     ComposeStillBottoms(ready, change, shown);
     std::set<double> scales;
     std::vector<Placed> placed(shown.size());
