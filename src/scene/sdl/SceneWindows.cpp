@@ -7,6 +7,7 @@
 
 #include "platform/linux/HostWindow.h"
 #include "platform/linux/Monitors.h"
+#include "platform/linux/WindowManager.h"
 
 namespace glimmer {
 
@@ -20,10 +21,11 @@ public:
         Close();
         // The scene stays on screen when another window takes the focus; input decides when it ends.
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        const bool managed = std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || WindowManagerRunning();
         for (const MonitorArea& monitor : Monitors()) {
             // The window starts as large as its monitor, so that it covers it also where no
-            // window manager is there to make it full screen.
-            const Uint32 fullScreen = SdlKnows(monitor) ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+            // window manager is there to make it full screen (SDL would wait 100 ms for one).
+            const Uint32 fullScreen = managed && SdlKnows(monitor) ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
             if (SDL_Window* window = SDL_CreateWindow("Glimmerdeep", monitor.x, monitor.y, monitor.width,
                                                       monitor.height, fullScreen | SDL_WINDOW_BORDERLESS))
                 windows_.push_back(window);
