@@ -79,21 +79,25 @@ const Picture* PictureCache::Picture(PictureId picture, double scale) {
 }
 
 void PictureCache::ReadAhead(const std::vector<PictureId>& pictures, double scale) {
+    std::vector<PictureHandle>& held = scaled_[scale];
+    held.resize(sources_.size());
     std::vector<PictureId> toRead;
     for (PictureId picture : pictures)
-        if (Known(picture) && !At(picture, scale) && !sources_[static_cast<std::size_t>(picture)].unreadable &&
+        if (Known(picture) && !held[static_cast<std::size_t>(picture)] &&
+            !sources_[static_cast<std::size_t>(picture)].unreadable &&
             std::find(toRead.begin(), toRead.end(), picture) == toRead.end())
             toRead.push_back(picture);
+    if (toRead.empty()) return;
     std::vector<Decoded> decoded(toRead.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t k = next++; k < toRead.size(); k = next++) decoded[k] = Decode(toRead[k], scale);
     };
     // Two at a time at most: a large picture is held twice while it is read and scaled.
-    std::vector<std::jthread> helpers(toRead.size() > 1 && std::thread::hardware_concurrency() > 1 ? 1 : 0);
-    for (std::jthread& helper : helpers) helper = std::jthread(work);
+    std::jthread helper;
+    if (toRead.size() > 1 && std::thread::hardware_concurrency() > 1) helper = std::jthread(work);
     work();
-    helpers.clear();
+    if (helper.joinable()) helper.join();
     for (std::size_t k = 0; k < toRead.size(); ++k) Keep(toRead[k], scale, std::move(decoded[k]));
 }
 
