@@ -33,23 +33,6 @@ Form1& LoadWith(SceneFixture& scene, const std::vector<std::pair<const char*, co
     return form;
 }
 
-// The sound calls from `from` on, one line each, e.g. "SetSoundVolume 1 -769".
-std::vector<std::string> CallsSince(const RecordingSoundControl& sound, std::size_t from = 0) {
-    std::vector<std::string> lines;
-    for (std::size_t i = from; i < sound.calls.size(); ++i) {
-        const RecordingSoundControl::Call& call = sound.calls[i];
-        std::string line(call.operation);
-        if (call.operation == "LoadSound")
-            line += " " + call.fileName + " = " + std::to_string(call.buffer);
-        else if (call.operation != "StopAllSounds")
-            line += " " + std::to_string(call.buffer);
-        if (call.operation == "SetSoundVolume" || call.operation == "SetSoundOption")
-            line += " " + std::to_string(call.value);
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // What one sound start calls when the previous buffer is `previous`, the load returns
 // `buffer`, and the store says `sound`.
 std::vector<std::string> SoundStart(int previous, int buffer, const std::string& sound, int volume) {
@@ -70,7 +53,7 @@ TEST(SoundSchedule, TheFirstRunPlaysTheBubblesLoopedAtTheirFirstRunVolume) {
     SceneFixture scene;
     scene.drawing.recording = false;
     scene.Load();
-    EXPECT_EQ(CallsSince(scene.sound), SoundStart(0, 1, "1", -769));
+    EXPECT_EQ(scene.sound.Lines(), SoundStart(0, 1, "1", -769));
 }
 
 TEST(SoundSchedule, EveryStartLoadsAfreshAndFollowsTheSoundSettingOfThatMoment) {
@@ -83,12 +66,12 @@ TEST(SoundSchedule, EveryStartLoadsAfreshAndFollowsTheSoundSettingOfThatMoment) 
         SCOPED_TRACE(std::string("Sound ") + c.soundAtLoad + " then " + c.soundAtRestart);
         SceneFixture scene;
         Form1& form = LoadWith(scene, {{"Sound", c.soundAtLoad}, {"Volume", "-1200"}});
-        EXPECT_EQ(CallsSince(scene.sound), SoundStart(0, 1, c.soundAtLoad, -1200));
+        EXPECT_EQ(scene.sound.Lines(), SoundStart(0, 1, c.soundAtLoad, -1200));
 
         scene.WriteSetting("Settings", "Sound", c.soundAtRestart);
         const std::size_t mark = scene.sound.calls.size();
         form.KeyPressed(kKeyS);
-        EXPECT_EQ(CallsSince(scene.sound, mark), SoundStart(1, 2, c.soundAtRestart, -1200));
+        EXPECT_EQ(scene.sound.Lines(mark), SoundStart(1, 2, c.soundAtRestart, -1200));
         EXPECT_EQ(form.Sound().BubblesBuffer(), 2);
     }
 }
@@ -151,7 +134,7 @@ TEST(SoundSchedule, ARestartAfterTheLimitIsStoppedAgainWithinASecond) {
     scene.RunFor(seconds(1));
     std::vector<std::string> expected = SoundStart(1, 2, "1", -769);
     expected.push_back("StopAllSounds");
-    EXPECT_EQ(CallsSince(scene.sound, mark), expected);
+    EXPECT_EQ(scene.sound.Lines(mark), expected);
 }
 
 TEST(SoundSchedule, QThenSPlaysAgainAtTheStoredVolume) {
@@ -162,7 +145,7 @@ TEST(SoundSchedule, QThenSPlaysAgainAtTheStoredVolume) {
     form.KeyPressed(kKeyS);
     std::vector<std::string> expected{"StopAllSounds"};
     for (const std::string& call : SoundStart(1, 2, "1", -1200)) expected.push_back(call);
-    EXPECT_EQ(CallsSince(scene.sound, mark), expected);
+    EXPECT_EQ(scene.sound.Lines(mark), expected);
 }
 
 TEST(SoundSchedule, TheMinuteCountRestsAtItsTopAndStopsTheBufferOnlyOnce) {
@@ -173,7 +156,7 @@ TEST(SoundSchedule, TheMinuteCountRestsAtItsTopAndStopsTheBufferOnlyOnce) {
     const std::size_t mark = scene.sound.calls.size();
     // A count that ran over would come to minute 32767 again after 65536 minutes.
     for (int minute = 1; minute <= 32767 + 65536; ++minute) schedule.MinutePassed();
-    EXPECT_EQ(CallsSince(scene.sound, mark), std::vector<std::string>{"StopSound 1"});
+    EXPECT_EQ(scene.sound.Lines(mark), std::vector<std::string>{"StopSound 1"});
 }
 
 }  // namespace

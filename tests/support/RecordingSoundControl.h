@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace glimmer::testing {
 
 // A sound control that plays nothing and records every call in order. Buffers are
-// numbered 1, 2, 3 ... by LoadSound.
+// numbered 1, 2, 3 ... by the loads that succeed.
 class RecordingSoundControl final : public SoundControl {
 public:
     struct Call {
@@ -29,8 +30,12 @@ public:
 
     // The operation names in call order, e.g. {"StopSound", "LoadSound", "PlaySoundLooped"}.
     std::vector<std::string_view> Operations() const;
+    // The calls from `from` on, one line each, e.g. "LoadSound a.wav = 1", "SetSoundVolume 1 -769".
+    std::vector<std::string> Lines(std::size_t from = 0) const;
 
     std::vector<Call> calls;
+    // Files whose load fails: LoadSound returns 0 for them.
+    std::set<std::string> unloadable;
 
 private:
     void Record(std::string_view operation, std::int16_t buffer = 0, std::int32_t value = 0,

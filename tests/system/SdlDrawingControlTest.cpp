@@ -456,6 +456,28 @@ TEST_F(SdlDrawingControlTest, FlipsBetweenRefreshesAreShownOnceAndAnUnchangedPic
     EXPECT_EQ(drawing.FramesPresented(), 1);
 }
 
+TEST_F(SdlDrawingControlTest, TheActionAfterTheFirstPresentationRunsOnceRightAfterIt) {
+    WriteBitmap(File("white.bmp"), SDL_PIXELFORMAT_RGB24, {{255, 255, 255, 255}});
+    const Sprite dot = PlaceSprite("white.bmp", KeyModeOpaque);
+    EventLoop loop(clock);
+    SdlRunLoop run(drawing, loop, clock);
+    std::vector<long long> presentedWhenRun;
+    run.AfterFirstPresentation([&] { presentedWhenRun.push_back(drawing.FramesPresented()); });
+    run.RunOnce();
+    ASSERT_EQ(drawing.FramesPresented(), 0) << "nothing was flipped";
+    EXPECT_TRUE(presentedWhenRun.empty()) << "run before any presentation";
+
+    // A picture that changes at every wake.
+    for (int wake = 0; wake < 3; ++wake) {
+        drawing.SetSpriteX(dot, wake);
+        drawing.DrawSprite(dot);
+        drawing.FlipDisplay();
+        run.RunOnce();
+    }
+    EXPECT_EQ(drawing.FramesPresented(), 3);
+    EXPECT_EQ(presentedWhenRun, std::vector<long long>{1});
+}
+
 // A background that covers the stage, and a red sprite that moves twice between two
 // presentations: the window shows it only where it ended, and the background everywhere it
 // was. At 16 bits the stage is composed apart and copied to the window only where it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "platform/linux/TerminationSignals.h"
 #include "scene/sdl/KeyCodes.h"
@@ -40,7 +41,8 @@ Clock::Duration SdlRunLoop::RunOnce() {
     }
     if (!loop_.Quitting()) loop_.RunDue();
     // Flips since the last wake are merged into one picture.
-    if (!loop_.Quitting()) drawing_.PresentFlipped();
+    if (!loop_.Quitting() && drawing_.PresentFlipped() && afterFirstPresentation_)
+        std::exchange(afterFirstPresentation_, nullptr)();
     // The frame events that come due meanwhile run together at the next refresh.
     return std::max(woke + drawing_.RefreshPeriod(), loop_.NextDue());
 }

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
@@ -22,6 +24,9 @@ public:
     void Run();
     // One wake of Run. Returns when the next one is due.
     Clock::Duration RunOnce();
+    // `action` runs once, right after the first wake that presents a picture: for what may
+    // take long and must not hold the first picture back.
+    void AfterFirstPresentation(std::function<void()> action) { afterFirstPresentation_ = std::move(action); }
 
 private:
     void DispatchEvents();
@@ -33,6 +38,7 @@ private:
     SdlDrawingControl& drawing_;
     EventLoop& loop_;
     const Clock& clock_;
+    std::function<void()> afterFirstPresentation_;  // empty once it has run
     std::optional<SDL_Point> pointer_;
     SDL_Keycode lonelyModifier_ = SDLK_UNKNOWN;  // a modifier key held with no other key yet
 };

@@ -29,19 +29,27 @@ std::string InstallFolder(std::string chosen) {
     return found;
 }
 
+DeferredSoundControl::Factory SoundOpener(bool sound) {
+    if (sound) return OpenSoundControl;
+    return [] { return std::make_unique<SilentSoundControl>(); };
+}
+
 }  // namespace
 
 ProgramScene::ProgramScene(Platform& platform, SceneChoices choices)
     : userStore(choices.settingsFolder, kSceneStoreWait),
       hostedStore(choices.hostedStore ? std::make_unique<HostedSettingsStore>(userStore) : nullptr),
-      sound(choices.sound ? OpenSoundControl() : std::make_unique<SilentSoundControl>()),
+      sound(SoundOpener(choices.sound)),
       installFolder(InstallFolder(std::move(choices.installFolder))),
       drawing(clock, std::move(choices.windows)),
-      assembly(drawing, *sound, hostedStore ? *hostedStore : userStore, platform, clock, random, installFolder),
+      assembly(drawing, sound, hostedStore ? *hostedStore : userStore, platform, clock, random, installFolder),
       runLoop(drawing, assembly.loop, clock) {
     // The desktop's size, taken before the scene changes the display mode.
     assembly.shell.ScreenRect = platform.DesktopSize();
     if (installFolder.empty()) drawing.SetPictureFolderMissing();
+    // Opening the sound device can take a good part of a second; the first picture does not wait
+    // for it, and a scene that ends before showing anything never opens it.
+    runLoop.AfterFirstPresentation([this] { sound.Open(); });
 }
 
 }  // namespace glimmer

@@ -12,7 +12,7 @@
 #include "scene/sdl/SdlRunLoop.h"
 #include "settings/IniSettingsStore.h"
 #include "shell/SceneAssembly.h"
-#include "sound/SoundControl.h"
+#include "sound/DeferredSoundControl.h"
 
 namespace glimmer {
 
@@ -31,14 +31,14 @@ struct SceneChoices {
 };
 
 // The scene on the program's real edges: the SDL drawing control and its run loop, the SDL_mixer
-// sound control, the INI store, the system clock and a random source. The program runs it; the
-// benchmarks measure it.
+// sound control (opened once the first picture is shown), the INI store, the system clock and a
+// random source. The program runs it; the benchmarks measure it.
 struct ProgramScene {
     ProgramScene(Platform& platform, SceneChoices choices);
 
     IniSettingsStore userStore;
     std::unique_ptr<SettingsStore> hostedStore;  // nullptr outside a host's window
-    std::unique_ptr<SoundControl> sound;
+    DeferredSoundControl sound;
     std::string installFolder;  // empty when there is none
     SystemClock clock;
     XorshiftRandom random;
