@@ -4,11 +4,6 @@
 
 namespace glimmer {
 
-namespace {
-// The side of the tiles the changed rectangles are shown on, in device pixels.
-constexpr int kShownTileSide = 32;
-}  // namespace
-
 bool Stage::Prepare() {
     canvas_ = presenter_->Prepare();
     if (!canvas_.surface) {
@@ -19,7 +14,6 @@ bool Stage::Prepare() {
         everything_ = true;
         canvasView_ = PixmanView(*canvas_.surface);
         changed_.emplace(canvas_.surface->w, canvas_.surface->h, Coverage::kBlock);
-        shownArea_.emplace(canvas_.surface->w, canvas_.surface->h, kShownTileSide);
         bottom_.reset();
         bottomDraws_.clear();
     }
@@ -57,10 +51,7 @@ void Stage::Show(const Change& change, const std::vector<Drawn>& drawn, const st
     const bool fromBlack = whole || change.fromBlack;
     const std::size_t bottom = fromBlack && HoldsStillBottom(change, drawn) ? change.stillBottom : 0;
     Compose(areas, fromBlack, fromBlack ? bottom : change.firstNew, placed);
-    // Shown in fewer, larger rectangles: each costs the display server a request.
-    for (const SDL_Rect& area : areas) shownArea_->Add(area);
-    presenter_->Present(shownArea_->Rectangles());
-    shownArea_->Clear();
+    presenter_->Present(areas);
 }
 
 bool Stage::HoldsStillBottom(const Change& change, const std::vector<Drawn>& drawn) const {

@@ -61,9 +61,8 @@ private:
     Presenter::Canvas canvas_;
     PixmanImage canvasView_;
     bool everything_ = true;
-    std::optional<ChangedArea> changed_;    // what is composed again
-    std::optional<ChangedArea> shownArea_;  // the same on a coarser grid: what is shown again
-    std::vector<Shown> shown_;              // where each draw of the picture shown lies
+    std::optional<ChangedArea> changed_;
+    std::vector<Shown> shown_;  // where each draw of the picture shown lies
     PictureHandle bottom_;
     std::vector<Drawn> bottomDraws_;  // the draws the bottom holds
 };
