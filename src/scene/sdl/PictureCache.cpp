@@ -151,9 +151,9 @@ PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) cons
     // bleeds into its edges.
     if (!opaque && loaded->format->Amask == 0)
         SDL_SetColorKey(loaded.get(), SDL_TRUE, SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
-    const Uint32 straight = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 scalingFormat = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
     // Each step lets go of the picture before it: a large one is held at most twice at a time.
-    if (loaded->format->format != straight) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), straight, 0));
+    if (loaded->format->format != scalingFormat) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), scalingFormat, 0));
     if (loaded && !opaque && !Premultiply(*loaded)) loaded.reset();
     if (loaded && (size.x != loaded->w || size.y != loaded->h))
         loaded = ScaledPicture(std::move(loaded), size.x, size.y);

@@ -19,7 +19,7 @@ constexpr PictureId kNoPicture = -1;
 
 // The pictures of the scene: one per file and way of drawing it, however many sprites show it
 // (the 400 bubbles share three), held once for each scale a screen shows the stage at and
-// converted for fast blits onto the stage.
+// made ready to be drawn onto the stage (see Picture).
 //
 // Beside each file of the installation folder the sub-folders 2x/ and 3x/ may hold the same
 // picture drawn two and three times as large. For a scale the smallest set at least that
