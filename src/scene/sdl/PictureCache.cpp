@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 #include "platform/StandardError.h"
 #include "scene/DrawingControl.h"
@@ -90,14 +89,21 @@ void PictureCache::ReadAhead(const std::vector<PictureId>& pictures, double scal
     if (toRead.empty()) return;
     std::vector<Decoded> decoded(toRead.size());
     std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
+    auto work = [&] {
         for (std::size_t k = next++; k < toRead.size(); k = next++) decoded[k] = Decode(toRead[k], scale);
     };
-    // Two at a time at most: a large picture is held twice while it is read and scaled.
-    std::jthread helper;
-    if (toRead.size() > 1 && std::thread::hardware_concurrency() > 1) helper = std::jthread(work);
+    // Two at a time at most: a large picture is held twice while it is read and scaled. The
+    // helper is one of SDL's own threads: SDL frees what it keeps for a thread (its error text)
+    // only when one of its own ends.
+    using Work = decltype(work);
+    const auto run = [](void* data) {
+        (*static_cast<Work*>(data))();
+        return 0;
+    };
+    SDL_Thread* helper =
+        toRead.size() > 1 && SDL_GetCPUCount() > 1 ? SDL_CreateThread(run, "glimmer-read", &work) : nullptr;
     work();
-    if (helper.joinable()) helper.join();
+    if (helper) SDL_WaitThread(helper, nullptr);
     for (std::size_t k = 0; k < toRead.size(); ++k) Keep(toRead[k], scale, std::move(decoded[k]));
 }
 
