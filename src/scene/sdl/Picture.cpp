@@ -88,19 +88,17 @@ Picture::~Picture() {
 }
 
 void Picture::DrawOnto(pixman_image_t* canvas, SDL_Point at, pixman_region32_t* clip) const {
-    const pixman_op_t op = blended_ ? PIXMAN_OP_OVER : PIXMAN_OP_SRC;
-    if (!showing_) {
-        pixman_image_set_clip_region32(canvas, clip);
-        pixman_image_composite32(op, image_.get(), nullptr, canvas, 0, 0, 0, 0, at.x, at.y, pixels_->w, pixels_->h);
-        return;
-    }
     pixman_region32_t showing;
     pixman_region32_init(&showing);
-    pixman_region32_copy(&showing, const_cast<pixman_region32_t*>(&*showing_));
-    pixman_region32_translate(&showing, at.x, at.y);
-    if (clip) pixman_region32_intersect(&showing, &showing, clip);
-    pixman_image_set_clip_region32(canvas, &showing);
-    pixman_image_composite32(op, image_.get(), nullptr, canvas, 0, 0, 0, 0, at.x, at.y, pixels_->w, pixels_->h);
+    if (showing_) {
+        pixman_region32_copy(&showing, const_cast<pixman_region32_t*>(&*showing_));
+        pixman_region32_translate(&showing, at.x, at.y);
+        if (clip) pixman_region32_intersect(&showing, &showing, clip);
+        clip = &showing;
+    }
+    pixman_image_set_clip_region32(canvas, clip);
+    pixman_image_composite32(blended_ ? PIXMAN_OP_OVER : PIXMAN_OP_SRC, image_.get(), nullptr, canvas, 0, 0, 0, 0, at.x,
+                             at.y, pixels_->w, pixels_->h);
     pixman_region32_fini(&showing);
 }
 

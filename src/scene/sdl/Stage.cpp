@@ -28,10 +28,10 @@ void Stage::AddChanged(const Shown& shown) {
 }
 
 void Stage::Show(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed) {
-    std::vector<Shown> now(placed.size());
-    std::transform(placed.begin(), placed.end(), now.begin(), [](const Placed& p) {
-        return Shown{p.at, p.picture ? p.picture->Shape() : nullptr};
-    });
+    // Filled anew in the list kept from the frame before last, so that no frame allocates one.
+    std::vector<Shown>& now = toShow_;
+    now.clear();
+    for (const Placed& p : placed) now.push_back({p.at, p.picture ? p.picture->Shape() : nullptr});
     const bool whole = everything_ || change.everything ||
                        std::any_of(change.gone.begin(), change.gone.end(), [&](auto i) { return i >= shown_.size(); });
     if (whole) {

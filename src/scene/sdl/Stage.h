@@ -62,7 +62,8 @@ private:
     PixmanImage canvasView_;
     bool everything_ = true;
     std::optional<ChangedArea> changed_;
-    std::vector<Shown> shown_;  // where each draw of the picture shown lies
+    std::vector<Shown> shown_;   // where each draw of the picture shown lies
+    std::vector<Shown> toShow_;  // the same for the picture being shown
     PictureHandle bottom_;
     std::vector<Drawn> bottomDraws_;  // the draws the bottom holds
 };
