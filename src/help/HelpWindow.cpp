@@ -1,8 +1,9 @@
 #include "help/HelpWindow.h"
 
-#include <QHeaderView>
+#include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -14,19 +15,42 @@
 #include "help/RtfReader.h"
 #include "help/RtfTextDocument.h"
 #include "help/TopicFile.h"
+#include "widgets/PlainFrame.h"
 
 namespace glimmer {
 namespace {
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A topic name too long for the tree's width wraps onto further lines of its node. The tree
+// asks its nodes' heights without the width they get, so the node measures itself at the width
+// left of its indentation.
+class WrappedNodes final : public QStyledItemDelegate {
+public:
+    explicit WrappedNodes(QTreeView* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        int depth = tree_->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) ++depth;
+        QStyleOptionViewItem node(option);
+        initStyleOption(&node, index);
+        node.features |= QStyleOptionViewItem::WrapText;
+        node.rect = QRect(0, 0, tree_->viewport()->width() - depth * tree_->indentation(), 1);
+        return tree_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &node, QSize(), tree_);
+    }
+
+private:
+    QTreeView* tree_;
+};
+
 QTreeWidget* TopicTree(QWidget* parent) {
     auto* tree = new QTreeWidget(parent);
     tree->setObjectName("TreeView1");
     tree->setHeaderHidden(true);
-    // Long topic names scroll sideways instead of being cut short.
-    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tree->header()->setStretchLastSection(false);
+    tree->setWordWrap(true);
+    tree->setItemDelegate(new WrappedNodes(tree));
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetPlainFrame(tree, QApplication::palette().color(QPalette::Dark));
     tree->setRootIsDecorated(true);
     tree->setSortingEnabled(false);
     std::map<std::string_view, QTreeWidgetItem*> nodesByKey;
@@ -62,6 +86,7 @@ HelpWindow::HelpWindow(std::filesystem::path topicFolder, QWidget* parent)
     view_ = new QTextEdit(this);
     view_->setObjectName("RichTextBox1");
     view_->setReadOnly(true);
+    SetPlainFrame(view_, QApplication::palette().color(QPalette::Dark));
 
     resize(StartSize());
 }
@@ -109,8 +134,11 @@ void HelpWindow::LayOut() {
         widget->setGeometry(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
     };
     place(heading_, layout.heading);
+    const int treeWidth = tree_->width();
     place(tree_, layout.tree);
     place(view_, layout.view);
+    // The nodes wrap at the tree's width: measure them again when it changes.
+    if (tree_->width() != treeWidth) tree_->doItemsLayout();
 }
 
 }  // namespace glimmer
