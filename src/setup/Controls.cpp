@@ -1,9 +1,9 @@
 #include "setup/Controls.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,23 +15,43 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "setup/Twips.h"
+#include "widgets/PlainFrame.h"
 
 namespace glimmer::controls {
 
 namespace {
 
-// The standard scroll bar takes no focus and shows none; the dialog's bars are reached with
-// Tab like every other control, so they show where the focus is.
-// The standard thumb is never shorter than a finger's width, which leaves the short volume bar
-// no room to move; the layout's bars want a thumb that can always travel.
-class ShortThumbStyle final : public QProxyStyle {
+// The standard thumb is drawn pale on a pale groove and, on a bar with a long range, shrinks to a
+// sliver. The dialog's thumbs are never shorter than the bar is thick (half the groove at most, so
+// they can always travel) and stand out from the groove in the desktop's dark shade.
+class ThumbStyle final : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_ScrollBarSliderMin) return 8;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (metric != PM_ScrollBarSliderMin || !bar) return QProxyStyle::pixelMetric(metric, option, widget);
+        const bool vertical = bar->orientation == Qt::Vertical;
+        const int length = vertical ? bar->rect.height() : bar->rect.width();
+        const int thickness = vertical ? bar->rect.width() : bar->rect.height();
+        const int groove = length - 2 * QProxyStyle::pixelMetric(PM_ScrollBarExtent, option, widget);
+        return std::max(1, std::min(thickness, groove / 2));
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || bar->minimum == bar->maximum) return;
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        const QPalette& palette = option->palette;
+        const bool pressed = (bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & State_Sunken);
+        const QBrush fill = palette.brush(pressed ? QPalette::Shadow : QPalette::Dark);
+        // Filled, not stroked, so that the outline stays whole at a fractional device pixel ratio.
+        qDrawPlainRect(painter, thumb, palette.color(QPalette::Shadow), 1, &fill);
     }
 };
 
@@ -39,12 +59,14 @@ public:
 QStyle* ScrollBarStyle() {
     static QPointer<QStyle> style;
     if (!style) {
-        style = new ShortThumbStyle;
+        style = new ThumbStyle;
         style->setParent(QCoreApplication::instance());
     }
     return style;
 }
 
+// The standard scroll bar takes no focus and shows none; the dialog's bars are reached with
+// Tab like every other control, so they show where the focus is.
 class FocusScrollBar final : public QScrollBar {
 public:
     FocusScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
@@ -75,9 +97,9 @@ private:
     QColor colour_;
 };
 
-void Place(QWidget* control, const QString& name, QRect place) {
+void Place(QWidget* control, const QString& name, Twips place) {
     if (!name.isEmpty()) control->setObjectName(name);
-    control->setGeometry(place);
+    control->setGeometry(Pixels(place, control));
 }
 
 void SetLook(QWidget* control, const QFont& font, QColor color) {
@@ -116,31 +138,31 @@ QFont Font(const QString& family, double points, bool bold) {
     return font;
 }
 
-QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, QRect place, QFont font) {
+QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, Twips place, QFont font) {
     auto* frame = new QGroupBox(caption, parent);
     Place(frame, name, place);
     SetLook(frame, font, kNavy);
     return frame;
 }
 
-QLabel* Label(QWidget* parent, const QString& text, QRect place, QFont font, QColor color) {
+QLabel* Label(QWidget* parent, const QString& text, Twips place, QFont font, QColor color) {
     auto* label = new QLabel(text, parent);
     Place(label, nullptr, place);
     SetLook(label, font, color);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Captions of one line stay on one line even where a font runs a little wider.
-    label->setWordWrap(place.height() >= 2 * QFontMetrics(font).height());
+    label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
     return label;
 }
 
-QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, QRect place, QColor color) {
+QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, Twips place, QColor color) {
     auto* box = new QCheckBox(parent);
     Place(box, name, place);
     SetLook(box, Arial(), color);
     const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
                           box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
-    box->setText(Wrapped(caption, box->font(), place.width() - indicator));
+    box->setText(Wrapped(caption, box->font(), box->width() - indicator));
     QObject::connect(box, &QCheckBox::stateChanged, box, [box](int state) {
         if (state != Qt::PartiallyChecked) box->setTristate(false);
     });
@@ -148,7 +170,7 @@ QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption
 }
 
 QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum, int maximum,
-                      QRect place) {
+                      Twips place) {
     auto* bar = new FocusScrollBar(orientation, parent);
     Place(bar, name, place);
     bar->setRange(minimum, maximum);
@@ -160,7 +182,7 @@ QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orie
     return bar;
 }
 
-QLineEdit* ValueBox(QWidget* parent, const QString& name, QRect place, QFont font) {
+QLineEdit* ValueBox(QWidget* parent, const QString& name, Twips place, QFont font) {
     auto* box = new QLineEdit(parent);
     Place(box, name, place);
     SetLook(box, font, {});
@@ -170,7 +192,7 @@ QLineEdit* ValueBox(QWidget* parent, const QString& name, QRect place, QFont fon
     return box;
 }
 
-QLineEdit* TextBox(QWidget* parent, const QString& name, QRect place) {
+QLineEdit* TextBox(QWidget* parent, const QString& name, Twips place) {
     auto* box = new QLineEdit(parent);
     Place(box, name, place);
     SetLook(box, Arial(), kBlue);
@@ -181,18 +203,19 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, QRect place) {
     return box;
 }
 
-QPlainTextEdit* MultiLineTextBox(QWidget* parent, const QString& name, const QString& text, QRect place) {
+QPlainTextEdit* MultiLineTextBox(QWidget* parent, const QString& name, const QString& text, Twips place) {
     auto* box = new QPlainTextEdit(text, parent);
     Place(box, name, place);
     SetLook(box, Arial(), {});
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
+    SetPlainFrame(box, QApplication::palette().color(QPalette::Dark));
     box->document()->setDocumentMargin(1);
     return box;
 }
 
-QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& items, QRect place) {
+QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& items, Twips place) {
     auto* box = new QComboBox(parent);
     Place(box, name, place);
     SetLook(box, Arial(), {});
@@ -203,7 +226,7 @@ QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& ite
     return box;
 }
 
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect place, QFont font) {
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, Twips place, QFont font) {
     auto* button = new QPushButton(caption, parent);
     Place(button, name, place);
     SetLook(button, font, {});
@@ -212,7 +235,8 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& caption
 
 QFrame* Line(QWidget* parent, int x1, int y1, int x2, int y2) {
     auto* line = new QFrame(parent);
-    line->setGeometry(QRect(QPoint(Pixels(x1), Pixels(y1)), QPoint(Pixels(x2), Pixels(y2))));
+    line->setGeometry(
+        QRect(QPoint(Pixels(x1, parent), Pixels(y1, parent)), QPoint(Pixels(x2, parent), Pixels(y2, parent))));
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -220,23 +244,22 @@ QFrame* Line(QWidget* parent, int x1, int y1, int x2, int y2) {
     return line;
 }
 
-QWidget* Panel(QWidget* parent, QRect place, QColor colour) {
+QWidget* Panel(QWidget* parent, Twips place, QColor colour) {
     auto* panel = new ColouredPanel(colour, parent);
-    panel->setGeometry(place);
+    panel->setGeometry(Pixels(place, panel));
     return panel;
 }
 
-QFrame* Box(QWidget* parent, QRect place, QColor border, QColor fill) {
+QFrame* Box(QWidget* parent, Twips place, QColor border, QColor fill) {
     auto* box = new QFrame(parent);
-    box->setGeometry(place);
-    box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, border);
+    box->setGeometry(Pixels(place, box));
+    SetPlainFrame(box, border);
     if (fill.isValid()) {
+        QPalette palette = box->palette();
         palette.setColor(QPalette::Window, fill);
+        box->setPalette(palette);
         box->setAutoFillBackground(true);
     }
-    box->setPalette(palette);
     return box;
 }
 

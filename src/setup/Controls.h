@@ -2,9 +2,10 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include "setup/Twips.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,27 +37,27 @@ inline const QColor kNavy{0, 0, 128};
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kDeepBlue{0, 0, 192};
 
-QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, QRect place, QFont font = ArialBold());
-QLabel* Label(QWidget* parent, const QString& text, QRect place, QFont font = Arial(), QColor color = {});
+QGroupBox* Frame(QWidget* parent, const QString& name, const QString& caption, Twips place, QFont font = ArialBold());
+QLabel* Label(QWidget* parent, const QString& text, Twips place, QFont font = Arial(), QColor color = {});
 // A check box whose caption wraps within its width; a click never makes it grey, only the
 // stored value can.
-QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, QRect place, QColor color = {});
+QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, Twips place, QColor color = {});
 // Steps of 1, reachable with Tab and moved with the arrow keys once it has the focus.
 QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum, int maximum,
-                      QRect place);
+                      Twips place);
 // Shows a scroll bar's value; the user cannot type into it.
-QLineEdit* ValueBox(QWidget* parent, const QString& name, QRect place, QFont font = Arial());
+QLineEdit* ValueBox(QWidget* parent, const QString& name, Twips place, QFont font = Arial());
 // A white text box with blue text.
-QLineEdit* TextBox(QWidget* parent, const QString& name, QRect place);
+QLineEdit* TextBox(QWidget* parent, const QString& name, Twips place);
 // A text box of several lines; Tab moves on to the next control.
-QPlainTextEdit* MultiLineTextBox(QWidget* parent, const QString& name, const QString& text, QRect place);
-QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& items, QRect place);
-QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, QRect place, QFont font = Arial());
+QPlainTextEdit* MultiLineTextBox(QWidget* parent, const QString& name, const QString& text, Twips place);
+QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& items, Twips place);
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, Twips place, QFont font = Arial());
 // A line of one pixel between two points given in twips.
 QFrame* Line(QWidget* parent, int x1, int y1, int x2, int y2);
 // An area filled with one colour, for controls to sit on.
-QWidget* Panel(QWidget* parent, QRect place, QColor colour);
+QWidget* Panel(QWidget* parent, Twips place, QColor colour);
 // A rectangle drawn in `border`, filled with `fill` unless that is invalid.
-QFrame* Box(QWidget* parent, QRect place, QColor border, QColor fill = {});
+QFrame* Box(QWidget* parent, Twips place, QColor border, QColor fill = {});
 
 }  // namespace glimmer::controls

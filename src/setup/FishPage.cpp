@@ -37,16 +37,16 @@ constexpr int kBarHeight = 240;
 // The small caption just above each bar.
 constexpr int kCaptionHeight = 165;
 
-QRect Strip(const std::array<int, 3>& place) { return Twips(place[0], place[1], place[2], kBarHeight); }
+Twips Strip(const std::array<int, 3>& place) { return Twips(place[0], place[1], place[2], kBarHeight); }
 
-QRect CaptionAbove(const std::array<int, 3>& bar) {
+Twips CaptionAbove(const std::array<int, 3>& bar) {
     return Twips(bar[0], bar[1] - kCaptionHeight, bar[2], kCaptionHeight);
 }
 
 QLabel* Thumbnail(QWidget* page, const char* name, const std::array<int, 4>& place, const QString& file) {
     auto* picture = new QLabel(page);
     picture->setObjectName(QString::fromLatin1(name));
-    picture->setGeometry(Twips(place[0], place[1], place[2], place[3]));
+    picture->setGeometry(Pixels(Twips(place[0], place[1], place[2], place[3]), picture));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap(file));

@@ -67,7 +67,7 @@ SettingsPage::SettingsPage(QWidget* page) {
     for (int corner = 0; corner < 4; ++corner) {
         auto* button = new QRadioButton(calendar);
         button->setObjectName(QString("optCal(%1)").arg(corner));
-        button->setGeometry(Twips(kCorners[corner][0], kCorners[corner][1], 210, 195));
+        button->setGeometry(Pixels(Twips(kCorners[corner][0], kCorners[corner][1], 210, 195), button));
         calendarCorners->addButton(button, corner);
         optCal[corner] = button;
     }

@@ -27,7 +27,7 @@ public:
     explicit TabStrip(int width) : width_(width) {}
 
 protected:
-    QSize tabSizeHint(int) const override { return {width_ / count(), Pixels(kTabStripHeight)}; }
+    QSize tabSizeHint(int) const override { return {width_ / count(), Pixels(kTabStripHeight, this)}; }
 
 private:
     int width_;
@@ -35,10 +35,10 @@ private:
 
 class TabControl final : public QTabWidget {
 public:
-    TabControl(QWidget* parent, QRect place) : QTabWidget(parent) {
+    TabControl(QWidget* parent, Twips place) : QTabWidget(parent) {
         setObjectName("SSTab1");
-        setGeometry(place);
-        setTabBar(new TabStrip(place.width() - 4));
+        setGeometry(Pixels(place, this));
+        setTabBar(new TabStrip(width() - 4));
         tabBar()->setFont(ArialBold());
     }
 };
@@ -62,9 +62,9 @@ setup::setup(SettingsStore& store, const std::string& installFolder, QWidget* pa
     setWindowTitle(SetupCaption());
     setWindowIcon(QIcon(QString::fromStdString(installFolder_ + "icon.png")));
     setFont(Arial());
-    setFixedSize(Pixels(8640), Pixels(6750));
+    setFixedSize(Pixels(8640, this), Pixels(6750, this));
     // The window's blue shows as a thin margin around the tab control.
-    Panel(this, rect(), kDeepBlue)->lower();
+    Panel(this, Twips(0, 0, 8640, 6750), kDeepBlue)->lower();
     BuildCommandStrip();
     SSTab1->setCurrentIndex(0);
 
