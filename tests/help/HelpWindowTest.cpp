@@ -1,12 +1,14 @@
 // The help window under Qt Test, offscreen: the topic tree, clicks on its nodes, where the
 // topic files come from, and the layout.
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextTable>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <filesystem>
 #include <fstream>
@@ -92,6 +94,26 @@ private slots:
         }
         QCOMPARE(shownRoots, roots);
         QCOMPARE(shownChildren, children);
+    }
+
+    // Every topic name shows whole within the tree's width, wrapping where it is too long; the
+    // tree never scrolls sideways.
+    void topicNamesFitTheTree() {
+        tree_->expandAll();
+        QCoreApplication::processEvents();
+        QCOMPARE(tree_->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics metrics(tree_->font());
+        QTreeWidgetItemIterator node(tree_);
+        int wrapped = 0;
+        for (; *node; ++node) {
+            const QRect place = tree_->visualItemRect(*node);
+            const QString text = (*node)->text(0);
+            const QRect needed = metrics.boundingRect(place, Qt::AlignLeft | Qt::TextWordWrap, text);
+            QVERIFY2(place.right() < tree_->viewport()->width(), qPrintable(text));
+            QVERIFY2(needed.height() <= place.height(), qPrintable(text));
+            if (needed.height() > metrics.height()) ++wrapped;
+        }
+        QCOMPARE(wrapped, 1);  // "Accessing the Control Panel"
     }
 
     void showsThePromptForNodesWithoutATopic() {
