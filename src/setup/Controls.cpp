@@ -151,8 +151,13 @@ QLabel* Label(QWidget* parent, const QString& text, Twips place, QFont font, QCo
     SetLook(label, font, color);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Captions of one line stay on one line even where a font runs a little wider.
+    // Captions of one line stay on one line, and every caption stays whole, where a font runs a
+    // little wider (hinted at another size than the one the layout was measured at).
     label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
+    if (label->wordWrap())
+        label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
+    else
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     return label;
 }
 
