@@ -49,7 +49,12 @@ QLabel* Thumbnail(QWidget* page, const char* name, const std::array<int, 4>& pla
     picture->setGeometry(Pixels(Twips(place[0], place[1], place[2], place[3]), picture));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(QPixmap(file));
+    // The bitmap's pixels are pixels at 96 dots per inch, as the layout's are.
+    const QPixmap bitmap(file);
+    const double scale = picture->logicalDpiX() / 96.0;
+    picture->setPixmap(scale == 1 || bitmap.isNull()
+                           ? bitmap
+                           : bitmap.scaled(bitmap.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return picture;
 }
 

@@ -101,6 +101,16 @@ private slots:
         Tabs()->setCurrentIndex(0);
     }
 
+    // A fish picture of 40 x 53 pixels at 96 dots per inch grows with the desktop as the layout does.
+    void theFishPicturesScaleWithTheDesktop() {
+        const auto* picture = fixture_.Find<QLabel>("Picture18");
+        QVERIFY(picture);
+        const QSizeF shown = picture->pixmap().deviceIndependentSize() * picture->devicePixelRatioF();
+        const double scale = ExpectedScale();
+        QVERIFY2(std::abs(shown.width() - 40 * scale) <= 1 && std::abs(shown.height() - 53 * scale) <= 1,
+                 qPrintable(QString("%1 x %2").arg(shown.width()).arg(shown.height())));
+    }
+
     void tabsShareOneRowAtTheStripsHeight() {
         const QTabBar* strip = Tabs()->tabBar();
         QCOMPARE(strip->count(), 3);
