@@ -96,24 +96,27 @@ private slots:
         QCOMPARE(shownChildren, children);
     }
 
-    // Every topic name shows whole within the tree's width, wrapping where it is too long; the
-    // tree never scrolls sideways.
+    // Every topic name shows whole within the tree's width, wrapping where it is too long, also
+    // beside the tree's scroll bar in a short window; the tree never scrolls sideways.
     void topicNamesFitTheTree() {
         tree_->expandAll();
-        QCoreApplication::processEvents();
-        QCOMPARE(tree_->horizontalScrollBar()->maximum(), 0);
+        const int margin = tree_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + 1;
         const QFontMetrics metrics(tree_->font());
-        QTreeWidgetItemIterator node(tree_);
-        int wrapped = 0;
-        for (; *node; ++node) {
-            const QRect place = tree_->visualItemRect(*node);
-            const QString text = (*node)->text(0);
-            const QRect needed = metrics.boundingRect(place, Qt::AlignLeft | Qt::TextWordWrap, text);
-            QVERIFY2(place.right() < tree_->viewport()->width(), qPrintable(text));
-            QVERIFY2(needed.height() <= place.height(), qPrintable(text));
-            if (needed.height() > metrics.height()) ++wrapped;
+        for (const int height : {window_->height(), 200}) {
+            window_->resize(window_->width(), height);
+            QCoreApplication::processEvents();
+            QCOMPARE(tree_->verticalScrollBar()->isVisible(), height == 200);
+            QCOMPARE(tree_->horizontalScrollBar()->maximum(), 0);
+            int wrapped = 0;
+            for (QTreeWidgetItemIterator node(tree_); *node; ++node) {
+                const QRect place = tree_->visualItemRect(*node).adjusted(margin, 0, -margin, 0);
+                const QString text = (*node)->text(0);
+                const QRect needed = metrics.boundingRect(place, Qt::AlignLeft | Qt::TextWordWrap, text);
+                QVERIFY2(needed.height() <= place.height() && needed.width() <= place.width(), qPrintable(text));
+                if (needed.height() > metrics.height()) ++wrapped;
+            }
+            QCOMPARE(wrapped, 1);  // "Accessing the Control Panel"
         }
-        QCOMPARE(wrapped, 1);  // "Accessing the Control Panel"
     }
 
     void showsThePromptForNodesWithoutATopic() {
