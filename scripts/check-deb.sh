@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it as a user meets it: apt installs it with its
-# dependencies, the installed Pelmora1 /s shows the aquarium from /usr under Xvfb without any
-# environment variable, and apt remove leaves nothing of it behind. Needs root (or sudo) and
-# changes the system's packages while it runs; not part of the test suite for that reason.
+# Builds the Debian package and checks it as Debian and a user meet it: lintian, Debian's checker,
+# finds no error in it (its warnings are shown); apt installs it with its dependencies; the
+# installed Pelmora1 /s shows the aquarium from /usr under Xvfb without any environment variable;
+# and apt remove leaves nothing of it behind. Needs root (or sudo) and changes the system's
+# packages while it runs; not part of the test suite for that reason.
 #   scripts/check-deb.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,14 @@ scripts/build.sh "$build_dir" >/dev/null
 package=$(ls "$build_dir"/glimmerdeep_*.deb)
 echo "package: $(basename "$package"), $(du -k "$package" | cut -f1) kB"
 echo "depends: $(dpkg-deb -f "$package" Depends)"
+
+command -v lintian >/dev/null ||
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends lintian >/dev/null
+lintian_status=0
+lintian --fail-on error "$package" >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -v 'running with root privileges' "$work/lintian.log" | sed 's/^/lintian: /' || true
+[ "$lintian_status" -eq 0 ] || fail "lintian finds errors in the package"
+echo "lintian: no error"
 dpkg-query -W glimmerdeep >/dev/null 2>&1 && fail "glimmerdeep is installed already; remove it first"
 
 started=$(date +%s%N)
@@ -33,13 +42,16 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$work/$(base
   { cat "$work/apt.log"; fail "apt install"; }
 echo "apt install: $(seconds_since "$started") s"
 dpkg-query -L glimmerdeep >"$work/files"
-for file in /usr/bin/Pelmora1 /usr/lib/glimmerdeep/water.bmp /usr/lib/glimmerdeep/bubbles1.wav \
+for file in /usr/bin/Pelmora1 /usr/libexec/xscreensaver/Pelmora1 \
+  /usr/lib/glimmerdeep/water.bmp /usr/lib/glimmerdeep/bubbles1.wav \
   /usr/lib/glimmerdeep/2x/water.bmp /usr/lib/glimmerdeep/3x/water.bmp \
   /usr/share/applications/glimmerdeep-settings.desktop /usr/share/applications/screensavers/glimmerdeep.desktop \
-  /usr/share/xscreensaver/config/Pelmora1.xml; do
+  /usr/share/xscreensaver/config/Pelmora1.xml /usr/share/man/man6/Pelmora1.6.gz \
+  /usr/share/doc/glimmerdeep/copyright /usr/share/doc/glimmerdeep/changelog.gz; do
   [ -s "$file" ] || fail "the package did not install $file"
 done
 grep -qx 'Exec=/usr/bin/Pelmora1 /c' /usr/share/applications/glimmerdeep-settings.desktop || fail "settings entry"
+man -w Pelmora1 >/dev/null 2>&1 || fail "man finds no manual page of Pelmora1"
 
 # The installed program, as any user would start it: no GLIMMERDEEP_HOME.
 display=95
@@ -73,7 +85,9 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq glimmerdeep >"
   { cat "$work/apt.log"; fail "apt remove"; }
 echo "apt remove: $(seconds_since "$started") s"
 # Every path of the package that is its own (the shared folders such as /usr/bin stay).
-left=$(grep -i 'glimmerdeep\|pelmora1' "$work/files" | while read -r path; do [ -e "$path" ] && echo "$path"; done || true)
+left=$(grep -i 'glimmerdeep\|pelmora1' "$work/files" | while read -r path; do
+  if [ -e "$path" ] || [ -L "$path" ]; then echo "$path"; fi
+done)
 [ -z "$left" ] || fail "left behind: $left"
 [ "$(dpkg-query -W -f='${db:Status-Status}' glimmerdeep 2>/dev/null || true)" = installed ] &&
   fail "the package is still installed"

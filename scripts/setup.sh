@@ -14,6 +14,8 @@ packages=(
   clang-format  # the house style, checked by the tests
   fonts-urw-base35  # scalable core fonts, so that Xvfb can draw message boxes
   xserver-xephyr xscreensaver xsecurelock dpkg-dev
+  # MATE's screen saver in a private D-Bus session, its settings chosen with gsettings
+  mate-screensaver dbus-daemon dbus-bin libglib2.0-bin dconf-gsettings-backend
 )
 
 missing=()

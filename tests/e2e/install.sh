@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix puts the program, its installation folder (pictures,
-# the scene's pictures again at 2x and 3x, sound, Help and its topics) and the desktop files
-# there, each desktop entry naming the installed program; the installed Pelmora1 /s then finds
+# the scene's pictures again at 2x and 3x, sound, Help and its topics), the desktop files, the
+# manual page and the package's documents there, and a relative link to the program in the
+# screen-saver hosts' folder libexec/xscreensaver; the settings entry names the installed program,
+# the screen-saver entry the program by the bare name that MATE looks up in its folders; the installed Pelmora1 /s then finds
 # its pictures, and the installed Help its topics, without any environment variable.
 #   install.sh <path of Pelmora1> <installation folder>   (GLIMMERDEEP_BUILD_DIR: the build tree)
 set -euo pipefail
@@ -15,7 +17,8 @@ cmake --install "$GLIMMERDEEP_BUILD_DIR" --prefix "$prefix" >"$work/install.log"
 for file in bin/Pelmora1 lib/glimmerdeep/water.bmp lib/glimmerdeep/1Angel1.bmp lib/glimmerdeep/bubbles1.wav \
   lib/glimmerdeep/Help lib/glimmerdeep/Install.rtf \
   share/applications/glimmerdeep-settings.desktop share/applications/screensavers/glimmerdeep.desktop \
-  share/xscreensaver/config/Pelmora1.xml share/icons/hicolor/128x128/apps/glimmerdeep.png; do
+  share/xscreensaver/config/Pelmora1.xml share/icons/hicolor/128x128/apps/glimmerdeep.png \
+  share/man/man6/Pelmora1.6.gz share/doc/glimmerdeep/copyright share/doc/glimmerdeep/changelog.gz; do
   [ -s "$prefix/$file" ] || fail "cmake --install left out $file"
 done
 for set in . 2x 3x; do
@@ -23,15 +26,21 @@ for set in . 2x 3x; do
     fail "fewer than the 100 pictures of the scene in lib/glimmerdeep/$set"
 done
 [ -x "$prefix/bin/Pelmora1" ] || fail "the installed program cannot be run"
+[ "$(readlink "$prefix/libexec/xscreensaver/Pelmora1")" = ../../bin/Pelmora1 ] ||
+  fail "libexec/xscreensaver/Pelmora1 is not a relative link to the program"
+[ "$(realpath "$prefix/libexec/xscreensaver/Pelmora1")" = "$(realpath "$prefix/bin/Pelmora1")" ] ||
+  fail "libexec/xscreensaver/Pelmora1 does not lead to the program"
 (cd "$work" && "$prefix/lib/glimmerdeep/Help" --text Install.rtf >"$work/topic.txt") || fail "the installed Help cannot read its topics"
 [ -s "$work/topic.txt" ] || fail "the installed Help shows an empty topic"
 grep -qx "Exec=$prefix/bin/Pelmora1 /c" "$prefix/share/applications/glimmerdeep-settings.desktop" ||
   fail "the settings entry does not start the installed program's dialog"
-grep -qx "Exec=$prefix/bin/Pelmora1 --root" "$prefix/share/applications/screensavers/glimmerdeep.desktop" ||
-  fail "the screen-saver entry does not start the installed program"
+grep -qx "Exec=Pelmora1 --root" "$prefix/share/applications/screensavers/glimmerdeep.desktop" ||
+  fail "the screen-saver entry does not start the program by its bare name"
 grep -q '<command arg="--root"/>' "$prefix/share/xscreensaver/config/Pelmora1.xml" || fail "no --root command"
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/glimmerdeep-settings.desktop" || fail "invalid settings entry"
+  for entry in glimmerdeep-settings.desktop screensavers/glimmerdeep.desktop; do
+    desktop-file-validate "$prefix/share/applications/$entry" || fail "invalid entry $entry"
+  done
 fi
 
 start_xvfb

@@ -14,6 +14,7 @@ trap 'as_user xscreensaver-command -exit >/dev/null 2>&1; kill "$xephyr_pid" 2>/
 
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
 make_runtime_dir
+share_program_with_user
 cat >"$work/.xscreensaver" <<SETTINGS
 mode: one
 selected: 0

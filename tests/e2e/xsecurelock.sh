@@ -16,6 +16,7 @@ trap '[ -n "$lock_pid" ] && kill "$lock_pid" 2>/dev/null; cleanup' EXIT
 
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
 make_runtime_dir
+share_program_with_user
 # The authentication module: xsecurelock takes its exit status 0 as the right password.
 printf '#!/bin/sh\nexit 0\n' >"$work/auth_accept"
 chmod 755 "$work/auth_accept"

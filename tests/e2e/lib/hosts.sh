@@ -26,6 +26,18 @@ as_user() {
   fi
 }
 
+# The ordinary user may not reach the build tree (a root user's clone in /root): when root, the
+# hosts run a copy of the program and its installation folder in the work folder instead.
+share_program_with_user() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  mkdir "$work/saver"
+  cp -a "$program" "$work/saver/" && cp -a "$GLIMMERDEEP_HOME" "$work/saver/glimmerdeep" ||
+    fail "cannot copy the program for the ordinary user"
+  chmod -R a+rX "$work/saver"
+  program="$work/saver/$(basename "$program")"
+  export GLIMMERDEEP_HOME="$work/saver/glimmerdeep/"
+}
+
 # The session's runtime folder made the ordinary user's: the savers' sound lock lives there.
 make_runtime_dir() {
   if [ "$(id -u)" -eq 0 ]; then chown 65534:65534 "$XDG_RUNTIME_DIR"; fi
