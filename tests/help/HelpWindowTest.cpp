@@ -8,6 +8,8 @@
 #include <QTextTable>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -142,6 +144,23 @@ private slots:
             QVERIFY2(Shown().isEmpty(), node);
         }
         QVERIFY(!QFile::exists(programFolder_.filePath("Settings.rtf")));
+    }
+
+    // A FIFO without a writer, a folder or a device must not hold the window.
+    void aTopicThatIsNoRegularFileGivesAnEmptyView() {
+        const QString fifo = programFolder_.filePath("uninstall.rtf");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir(programFolder_.path()).mkdir("Control.rtf"));
+        QVERIFY(QFile::link("/dev/zero", programFolder_.filePath("powerm.rtf")));
+        for (const char* node : {"Uninstall", "Accessing the Control Panel", "Power Manage Tab"}) {
+            Click(tree_, "Install");
+            QVERIFY(!Shown().isEmpty());
+            Click(tree_, node);
+            QVERIFY2(Shown().isEmpty(), node);
+        }
+        QFile::remove(fifo);
+        QDir(programFolder_.path()).rmdir("Control.rtf");
+        QFile::remove(programFolder_.filePath("powerm.rtf"));
     }
 
     void laysOutTheTreeAndViewByTheWindowSize() {
