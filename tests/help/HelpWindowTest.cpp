@@ -206,6 +206,38 @@ private slots:
         QCOMPARE(table->cellAt(1, 1).firstCursorPosition().block().text(), QString("D"));
         QCOMPARE(document.lastBlock().text(), QString("after"));
     }
+
+    // A huge topic is shown up to a limit, which a last line names: a text document of millions
+    // of paragraphs would hold the window for minutes.
+    void showsAHugeTopicUpToALimitAndSaysSo() {
+        const auto show = [](const std::string& body) {
+            auto document = std::make_unique<QTextDocument>();
+            glimmer::ShowRtf(glimmer::ReadRtf("{\\rtf1 " + body + "}"), *document);
+            return document;
+        };
+        const auto repeated = [](const std::string& unit, std::size_t times) {
+            std::string text;
+            for (std::size_t i = 0; i < times; ++i) text += unit;
+            return text;
+        };
+        const QString note("This topic is too long to show whole: it is shown up to paragraph %1 of %2.");
+        const auto paragraphs = show(repeated("x\\par ", glimmer::kMaxShownBlocks + 10));
+        QCOMPARE(std::size_t(paragraphs->blockCount()), glimmer::kMaxShownBlocks + 1);
+        QCOMPARE(paragraphs->lastBlock().text(), note.arg(glimmer::kMaxShownBlocks).arg(glimmer::kMaxShownBlocks + 10));
+        QVERIFY(paragraphs->lastBlock().begin().fragment().charFormat().fontItalic());
+
+        const auto oneParagraph = show(repeated("\\u233?", glimmer::kMaxShownBytes));  // two bytes each
+        QCOMPARE(oneParagraph->blockCount(), 2);
+        QCOMPARE(std::size_t(oneParagraph->begin().length() - 1), glimmer::kMaxShownBytes / 2);
+        QCOMPARE(oneParagraph->lastBlock().text(), note.arg(1).arg(1));
+
+        const auto wideRow = show("a\\par\\intbl " + repeated("x\\cell ", glimmer::kMaxShownBlocks) + "\\row");
+        QCOMPARE(wideRow->toPlainText(), "a\n" + note.arg(1).arg(2));
+
+        const auto within = show(repeated("x\\par ", 100));
+        QCOMPARE(within->blockCount(), 100);
+        QVERIFY(!within->toPlainText().contains("too long"));
+    }
 };
 
 QTEST_MAIN(HelpWindowTest)
