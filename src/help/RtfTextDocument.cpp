@@ -79,10 +79,16 @@ public:
             Count(1, end - paragraph.begin);
             return end == paragraph.end;
         }
-        const auto columns =
-            static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(paragraph.begin),
-                                                text.begin() + static_cast<std::ptrdiff_t>(paragraph.end), kCellEnd));
-        if (blocks_ + columns > kMaxShownBlocks || bytes_ + length > kMaxShownBytes) return false;
+        std::size_t columns = 0;
+        std::size_t longestCell = 0;
+        for (std::size_t cellBegin = paragraph.begin; cellBegin < paragraph.end; ++columns) {
+            const std::size_t cellEnd = text.find(kCellEnd, cellBegin);
+            longestCell = std::max(longestCell, cellEnd - cellBegin);
+            cellBegin = cellEnd + 1;
+        }
+        if (blocks_ + columns > kMaxShownBlocks || bytes_ + length > kMaxShownBytes ||
+            longestCell > kMaxShownParagraphBytes)
+            return false;
         // Consecutive rows with as many cells make one table.
         if (table_ && static_cast<std::size_t>(table_->columns()) == columns) {
             table_->appendRows(1);
@@ -120,7 +126,7 @@ public:
 private:
     // How much of `length` bytes from `begin` the limits leave, ending on a whole character.
     std::size_t ShownLength(std::size_t begin, std::size_t length) const {
-        std::size_t shown = std::min(length, kMaxShownBytes - bytes_);
+        std::size_t shown = std::min({length, kMaxShownBytes - bytes_, kMaxShownParagraphBytes});
         while (shown < length && shown > 0 &&
                (static_cast<unsigned char>(document_.text[begin + shown]) & 0xC0) == 0x80)
             --shown;

@@ -221,15 +221,28 @@ private slots:
             return text;
         };
         const QString note("This topic is too long to show whole: it is shown up to paragraph %1 of %2.");
-        const auto paragraphs = show(repeated("x\\par ", glimmer::kMaxShownBlocks + 10));
-        QCOMPARE(std::size_t(paragraphs->blockCount()), glimmer::kMaxShownBlocks + 1);
-        QCOMPARE(paragraphs->lastBlock().text(), note.arg(glimmer::kMaxShownBlocks).arg(glimmer::kMaxShownBlocks + 10));
-        QVERIFY(paragraphs->lastBlock().begin().fragment().charFormat().fontItalic());
+        const auto manyParagraphs = show(repeated("x\\par ", glimmer::kMaxShownBlocks + 10));
+        QCOMPARE(std::size_t(manyParagraphs->blockCount()), glimmer::kMaxShownBlocks + 1);
+        QCOMPARE(manyParagraphs->lastBlock().text(),
+                 note.arg(glimmer::kMaxShownBlocks).arg(glimmer::kMaxShownBlocks + 10));
+        QVERIFY(manyParagraphs->lastBlock().begin().fragment().charFormat().fontItalic());
 
-        const auto oneParagraph = show(repeated("\\u233?", glimmer::kMaxShownBytes));  // two bytes each
-        QCOMPARE(oneParagraph->blockCount(), 2);
-        QCOMPARE(std::size_t(oneParagraph->begin().length() - 1), glimmer::kMaxShownBytes / 2);
-        QCOMPARE(oneParagraph->lastBlock().text(), note.arg(1).arg(1));
+        // A paragraph is cut on a whole character: 'a' and then two bytes each.
+        const auto longParagraph = show("a" + repeated("\\u233?", glimmer::kMaxShownParagraphBytes) + "\\par b");
+        QCOMPARE(longParagraph->blockCount(), 2);
+        QCOMPARE(std::size_t(longParagraph->begin().length() - 1), glimmer::kMaxShownParagraphBytes / 2);
+        QCOMPARE(longParagraph->lastBlock().text(), note.arg(1).arg(2));
+
+        const std::string tenThousandBytes = repeated("fish ", 2000) + "\\par ";
+        const std::size_t paragraphs = glimmer::kMaxShownBytes / 10000 + 5;
+        const auto manyBytes = show(repeated(tenThousandBytes, paragraphs));
+        QCOMPARE(std::size_t(manyBytes->blockCount()), glimmer::kMaxShownBytes / 10000 + 2);
+        QCOMPARE(std::size_t(manyBytes->lastBlock().previous().length() - 1), glimmer::kMaxShownBytes % 10000);
+        QCOMPARE(manyBytes->lastBlock().text(), note.arg(glimmer::kMaxShownBytes / 10000 + 1).arg(paragraphs));
+
+        const auto longCell =
+            show("a\\par\\intbl " + repeated("x", glimmer::kMaxShownParagraphBytes + 1) + "\\cell\\row");
+        QCOMPARE(longCell->toPlainText(), "a\n" + note.arg(1).arg(2));
 
         const auto wideRow = show("a\\par\\intbl " + repeated("x\\cell ", glimmer::kMaxShownBlocks) + "\\row");
         QCOMPARE(wideRow->toPlainText(), "a\n" + note.arg(1).arg(2));
