@@ -5,6 +5,14 @@
 
 namespace glimmer {
 
+std::vector<int> TabStopsOf(const RtfDocument& document, const ParagraphFormat& format) {
+    std::vector<int> stops;
+    for (int stop = format.lastTabStop; stop >= 0; stop = document.tabStops[static_cast<std::size_t>(stop)].previous)
+        stops.push_back(document.tabStops[static_cast<std::size_t>(stop)].position);
+    std::ranges::reverse(stops);
+    return stops;
+}
+
 void ForEachParagraph(const RtfDocument& document, const std::function<bool(const ParagraphSpan&)>& visit) {
     const std::string& text = document.text;
     const auto& changes = document.paragraphFormatChanges;

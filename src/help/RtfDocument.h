@@ -47,8 +47,16 @@ struct ParagraphFormat {
     int firstLineIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
-    std::vector<int> tabStops;  // in twips from the left margin, in the order given
+    int lastTabStop = -1;  // index into RtfDocument::tabStops; -1: no tab stops
     auto operator<=>(const ParagraphFormat&) const = default;
+};
+
+// A paragraph format's tab stops are kept as a chain from its last stop back: formats that
+// begin their lists alike share those stops, so that each stop given costs one entry however
+// many formats use it.
+struct TabStop {
+    int position = 0;   // in twips from the left margin
+    int previous = -1;  // index of the stop given before it; -1: none
 };
 
 // The marks in the text: control characters, which the document's own text never holds. Every
@@ -71,6 +79,7 @@ struct RtfDocument {
     std::vector<FormatChange> paragraphFormatChanges;  // by paragraph
     std::vector<CharacterFormat> characterFormats;     // each distinct format once
     std::vector<ParagraphFormat> paragraphFormats;     // each distinct format once
+    std::vector<TabStop> tabStops;                     // the chains of ParagraphFormat::lastTabStop
     std::vector<std::string> fontNames;                // UTF-8
 };
 
@@ -82,6 +91,9 @@ struct ParagraphSpan {
     bool isTableRow = false;
     std::size_t format = 0;  // index into RtfDocument::paragraphFormats
 };
+
+// The tab stops of `format` in twips, in the order given.
+std::vector<int> TabStopsOf(const RtfDocument& document, const ParagraphFormat& format);
 
 // Calls `visit` with each paragraph in order, until it returns false.
 void ForEachParagraph(const RtfDocument& document, const std::function<bool(const ParagraphSpan&)>& visit);

@@ -480,9 +480,7 @@ private:
             case FirstLineIndent: paragraph.firstLineIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
             case SpaceBefore: paragraph.spaceBefore = Clamp(value, 0, kMaxTwips); break;
             case SpaceAfter: paragraph.spaceAfter = Clamp(value, 0, kMaxTwips); break;
-            case TabStop:
-                if (paragraph.tabStops.size() < kMaxTabStops) paragraph.tabStops.push_back(Clamp(value, 0, kMaxTwips));
-                break;
+            case TabStop: AddTabStop(paragraph, Clamp(value, 0, kMaxTwips)); break;
             case InTable: state.inTable = true; break;
             case EndOfParagraph: EndParagraph(); break;
             case PageOrSection:
@@ -494,6 +492,16 @@ private:
             case EndOfRow: EndRow(); break;
             case SpecialCharacter: Character(meaning.symbol); break;
         }
+    }
+
+    void AddTabStop(ParagraphFormat& paragraph, int position) {
+        auto& stops = document_.tabStops;
+        std::size_t count = 0;
+        for (int stop = paragraph.lastTabStop; stop >= 0; stop = stops[static_cast<std::size_t>(stop)].previous)
+            ++count;
+        if (count >= kMaxTabStops) return;
+        stops.push_back({position, paragraph.lastTabStop});
+        paragraph.lastTabStop = static_cast<int>(stops.size() - 1);
     }
 
     // \uN: a signed 16-bit UTF-16 unit; pairs of surrogates make one character.

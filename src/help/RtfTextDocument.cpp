@@ -14,7 +14,7 @@ namespace {
 // Document units are pixels at 96 dots per inch: 15 twips each.
 constexpr double kTwipsPerPixel = 15.0;
 
-QTextBlockFormat BlockFormat(const ParagraphFormat& format) {
+QTextBlockFormat BlockFormat(const ParagraphFormat& format, const RtfDocument& document) {
     QTextBlockFormat block;
     switch (format.alignment) {
         case Alignment::Left: block.setAlignment(Qt::AlignLeft); break;
@@ -31,7 +31,8 @@ QTextBlockFormat BlockFormat(const ParagraphFormat& format) {
     QList<QTextOption::Tab> tabs;
     if (format.firstLineIndent < 0)
         tabs.append(QTextOption::Tab(format.leftIndent / kTwipsPerPixel, QTextOption::LeftTab));
-    for (const int stop : format.tabStops) tabs.append(QTextOption::Tab(stop / kTwipsPerPixel, QTextOption::LeftTab));
+    for (const int stop : TabStopsOf(document, format))
+        tabs.append(QTextOption::Tab(stop / kTwipsPerPixel, QTextOption::LeftTab));
     block.setTabPositions(tabs);
     return block;
 }
@@ -155,7 +156,7 @@ private:
 
     const QTextBlockFormat& BlockFormatOf(std::size_t index) {
         auto& format = paragraphFormats_[index];
-        if (!format) format = BlockFormat(document_.paragraphFormats[index]);
+        if (!format) format = BlockFormat(document_.paragraphFormats[index], document_);
         return *format;
     }
 

@@ -188,7 +188,7 @@ private slots:
 
     void showsParagraphFormatsAndTables() {
         QTextDocument document;
-        glimmer::ShowRtf(glimmer::ReadRtf(R"({\rtf1\pard\qc Title\par\pard\li720\fi-360 item\par)"
+        glimmer::ShowRtf(glimmer::ReadRtf(R"({\rtf1\pard\qc Title\par\pard\li720\fi-360\tx1440 item\par)"
                                           R"(\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row)"
                                           R"(\trowd\cellx1000\cellx2000\pard\intbl C\cell D\cell\row\pard after\par})"),
                          document);
@@ -197,6 +197,9 @@ private slots:
         QCOMPARE(title.blockFormat().alignment(), Qt::AlignHCenter);
         QCOMPARE(title.next().blockFormat().leftMargin(), 48.0);
         QCOMPARE(title.next().blockFormat().textIndent(), -24.0);
+        const QList<QTextOption::Tab> tabs = title.next().blockFormat().tabPositions();
+        QCOMPARE(tabs.size(), 2);  // the hanging indent's stop, then the one given
+        QCOMPARE(tabs.back().position, 96.0);
 
         QTextCursor cursor(title.next().next());
         QTextTable* table = cursor.currentTable();

@@ -141,6 +141,21 @@ TEST(RtfReader, StaysLeanOnManyParagraphsCellsAndFormats) {
     }
 }
 
+// Paragraphs in as many formats as they have, each with the same 64 tab stops: the stops are
+// kept once, not once a format.
+TEST(RtfReader, ParagraphFormatsShareTheirTabStops) {
+    std::string rtf = "{\\rtf1 ";
+    for (int stop = 1; stop <= 64; ++stop) rtf += "\\tx" + std::to_string(stop);
+    constexpr int kParagraphs = 20000;
+    for (int indent = 0; indent < kParagraphs; ++indent) rtf += "{\\li" + std::to_string(indent) + " x\\par}";
+    const RtfDocument document = ReadRtf(rtf + "}");
+    ASSERT_EQ(document.paragraphFormats.size(), std::size_t{kParagraphs});
+    EXPECT_EQ(TabStopsOf(document, document.paragraphFormats.back()).size(), 64u);
+    const std::size_t bytes =
+        sizeof(ParagraphFormat) * document.paragraphFormats.size() + sizeof(TabStop) * document.tabStops.size();
+    EXPECT_LE(bytes, 4 * rtf.size());
+}
+
 TEST(RtfReader, BinaryJunkGivesBoundedText) {
     std::string junk;
     unsigned state = 12345;
@@ -194,9 +209,11 @@ TEST(RtfReader, KeepsParagraphFormatsUntilPard) {
     const std::vector<ParagraphSpan> paragraphs = Paragraphs(document);
     ASSERT_EQ(paragraphs.size(), 5u);
     const auto format = [&](std::size_t paragraph) { return FormatOf(document, paragraphs[paragraph]); };
-    EXPECT_EQ(format(0), (ParagraphFormat{Alignment::Centre, 0, 0, 0, 240, 120, {}}));
+    EXPECT_EQ(format(0), (ParagraphFormat{Alignment::Centre, 0, 0, 0, 240, 120}));
     EXPECT_EQ(format(1), format(0)) << "a group gives its changes back";
-    EXPECT_EQ(format(2), (ParagraphFormat{Alignment::Justify, 720, 360, -360, 0, 0, {720, 1440}}));
+    const ParagraphFormat hanging = format(2);
+    EXPECT_EQ(hanging, (ParagraphFormat{Alignment::Justify, 720, 360, -360, 0, 0, hanging.lastTabStop}));
+    EXPECT_EQ(TabStopsOf(document, hanging), (std::vector<int>{720, 1440}));
     EXPECT_EQ(format(3).alignment, Alignment::Right);
     EXPECT_EQ(format(4), ParagraphFormat{});
 }
@@ -211,8 +228,9 @@ TEST(RtfReader, ClampsSizesAndIndentsOfHugeNumbers) {
     const ParagraphFormat& first = FormatOf(document, Paragraphs(document).front());
     EXPECT_EQ(first.leftIndent, 31680);
     EXPECT_EQ(first.spaceBefore, 0);
-    ASSERT_EQ(first.tabStops.size(), 64u);
-    EXPECT_EQ(first.tabStops.back(), 31680);
+    const std::vector<int> stops = TabStopsOf(document, first);
+    ASSERT_EQ(stops.size(), 64u);
+    EXPECT_EQ(stops.back(), 31680);
 }
 
 }  // namespace
