@@ -1,22 +1,24 @@
 #include "help/PlainText.h"
 
-#include "help/Utf8.h"
-
 namespace glimmer {
 
 std::string PlainText(const RtfDocument& document) {
+    const std::string& text = document.text;
     std::string out;
-    for (const Paragraph& paragraph : document.paragraphs) {
-        const char32_t lineBreak = paragraph.isTableRow ? U' ' : U'\n';
-        bool firstCell = true;
-        for (const TextRuns& cell : paragraph.cells) {
-            if (!firstCell) out += '\t';
-            firstCell = false;
-            for (const TextRun& run : cell)
-                for (const char32_t c : run.text) AppendUtf8(out, c == kLineSeparator ? lineBreak : c);
+    out.reserve(text.size());
+    ForEachParagraph(document, [&](const ParagraphSpan& paragraph) {
+        for (std::size_t at = paragraph.begin; at < paragraph.end; ++at) {
+            const char c = text[at];
+            if (c == kLineBreak)
+                out += paragraph.isTableRow ? ' ' : '\n';
+            else if (c != kCellEnd)
+                out += c;
+            else if (at + 1 < paragraph.end)  // the row's last cell ends the line
+                out += '\t';
         }
         out += '\n';
-    }
+        return true;
+    });
     return out;
 }
 

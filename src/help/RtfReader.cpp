@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,7 @@ constexpr int kMaxTwips = 31680;  // 22 inches, wider than any page
 constexpr int kMaxUnicodeSkip = 255;
 constexpr std::size_t kMaxTabStops = 64;
 constexpr char32_t kReplacement = U'\uFFFD';
+constexpr char32_t kLineSeparator = U'\u2028';
 
 enum class Destination { Text, Skip, FontTable, ColourTable };
 
@@ -235,6 +237,34 @@ const std::unordered_map<std::string_view, KeywordMeaning>& Keywords() {
     return keywords;
 }
 
+// Each distinct format once, in `formats`, found again by its value.
+template <class Format>
+class FormatTable {
+public:
+    explicit FormatTable(std::vector<Format>& formats) : formats_(formats), indexes_(ByFormat{&formats}) {}
+
+    std::size_t IndexOf(const Format& format) {
+        const auto found = indexes_.find(format);
+        if (found != indexes_.end()) return *found;
+        formats_.push_back(format);
+        indexes_.insert(formats_.size() - 1);
+        return formats_.size() - 1;
+    }
+
+private:
+    // Orders indexes by the formats they stand for, so that the table keeps no second copy.
+    struct ByFormat {
+        using is_transparent = void;
+        const std::vector<Format>* formats;
+        const Format& Of(std::size_t index) const { return (*formats)[index]; }
+        const Format& Of(const Format& format) const { return format; }
+        bool operator()(const auto& a, const auto& b) const { return Of(a) < Of(b); }
+    };
+
+    std::vector<Format>& formats_;
+    std::set<std::size_t, ByFormat> indexes_;
+};
+
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -249,7 +279,11 @@ int Clamp(long long value, int low, int high) { return static_cast<int>(std::cla
 
 class Reader {
 public:
-    explicit Reader(std::string_view input) : input_(input) { groups_.emplace_back(); }
+    explicit Reader(std::string_view input) : input_(input) {
+        groups_.emplace_back();
+        // Text rarely outgrows its file; pages reserved and never written cost no memory.
+        document_.text.reserve(input.size());
+    }
 
     RtfDocument Read() {
         while (position_ < input_.size()) {
@@ -446,13 +480,11 @@ private:
             case FirstLineIndent: paragraph.firstLineIndent = Clamp(value, -kMaxTwips, kMaxTwips); break;
             case SpaceBefore: paragraph.spaceBefore = Clamp(value, 0, kMaxTwips); break;
             case SpaceAfter: paragraph.spaceAfter = Clamp(value, 0, kMaxTwips); break;
-            case TabStop:
-                if (paragraph.tabStops.size() < kMaxTabStops) paragraph.tabStops.push_back(Clamp(value, 0, kMaxTwips));
-                break;
+            case TabStop: AddTabStop(paragraph, Clamp(value, 0, kMaxTwips)); break;
             case InTable: state.inTable = true; break;
             case EndOfParagraph: EndParagraph(); break;
             case PageOrSection:
-                if (!cell_.empty()) EndParagraph();
+                if (CellHasText()) EndParagraph();
                 break;
             case LineBreak: Character(kLineSeparator); break;
             case Tab: Character(U'\t'); break;
@@ -460,6 +492,16 @@ private:
             case EndOfRow: EndRow(); break;
             case SpecialCharacter: Character(meaning.symbol); break;
         }
+    }
+
+    void AddTabStop(ParagraphFormat& paragraph, int position) {
+        auto& stops = document_.tabStops;
+        std::size_t count = 0;
+        for (int stop = paragraph.lastTabStop; stop >= 0; stop = stops[static_cast<std::size_t>(stop)].previous)
+            ++count;
+        if (count >= kMaxTabStops) return;
+        stops.push_back({position, paragraph.lastTabStop});
+        paragraph.lastTabStop = static_cast<int>(stops.size() - 1);
     }
 
     // \uN: a signed 16-bit UTF-16 unit; pairs of surrogates make one character.
@@ -530,6 +572,7 @@ private:
     void Character(char32_t c) {
         const GroupState& state = State();
         if (state.destination != Destination::Text || state.hidden || (c < 0x20 && c != U'\t')) return;
+        if (c == kLineSeparator) c = static_cast<char32_t>(kLineBreak);  // \line, or U+2028 given by \u
         if (highSurrogate_) {
             highSurrogate_ = 0;
             AddToCell(kReplacement);
@@ -538,13 +581,17 @@ private:
     }
 
     void AddToCell(char32_t c) {
-        if (std::exchange(cellParagraphEnded_, false)) AddToCell(kLineSeparator);
+        if (std::exchange(cellParagraphEnded_, false)) AddToCell(static_cast<char32_t>(kLineBreak));
         CharacterFormat format = State().character;
         const auto font = fonts_.find(EffectiveFont());
         format.font = font != fonts_.end() ? font->second.index : -1;
-        if (cell_.empty() || !(cell_.back().format == format)) cell_.push_back({format, {}});
-        cell_.back().text += c;
+        auto& changes = document_.characterFormatChanges;
+        if (changes.empty() || !(document_.characterFormats[changes.back().format] == format))
+            changes.push_back({document_.text.size(), characterFormats_.IndexOf(format)});
+        AppendUtf8(document_.text, c);
     }
+
+    bool CellHasText() const { return document_.text.size() > cellStart_; }
 
     void EndParagraph() {
         if (State().inTable) {
@@ -553,31 +600,50 @@ private:
             return;
         }
         FlushRow();
-        document_.paragraphs.push_back({State().paragraph, {std::move(cell_)}, false});
-        cell_.clear();
+        document_.text += kParagraphEnd;
+        ParagraphEnded();
+        cellStart_ = document_.text.size();
     }
 
     void EndCell() {
         cellParagraphEnded_ = false;
-        rowCells_.push_back(std::move(cell_));
-        cell_.clear();
+        document_.text += kCellEnd;
+        cellStart_ = document_.text.size();
+        rowEnd_ = cellStart_;
     }
 
     void EndRow() {
-        if (!cell_.empty()) EndCell();
+        if (CellHasText()) EndCell();
         FlushRow();
     }
 
-    // A row whose \row never came ends where the table's paragraphs end.
+    // A row whose \row never came ends where the table's paragraphs end: after its last cell,
+    // before the text that followed that cell.
     void FlushRow() {
-        if (rowCells_.empty()) return;
-        document_.paragraphs.push_back({State().paragraph, std::move(rowCells_), true});
-        rowCells_.clear();
+        if (!rowEnd_) return;
+        const std::size_t end = *rowEnd_;
+        rowEnd_.reset();
+        document_.text.insert(end, 1, kParagraphEnd);
+        for (auto change = document_.characterFormatChanges.rbegin();
+             change != document_.characterFormatChanges.rend() && change->from >= end; ++change)
+            ++change->from;
+        ParagraphEnded();
+        ++cellStart_;
+    }
+
+    // Gives the paragraph that has just ended the current paragraph format.
+    void ParagraphEnded() {
+        auto& changes = document_.paragraphFormatChanges;
+        if (changes.empty() || !(document_.paragraphFormats[changes.back().format] == State().paragraph))
+            changes.push_back({paragraphs_, paragraphFormats_.IndexOf(State().paragraph)});
+        ++paragraphs_;
     }
 
     void EndDocument() {
         FlushRow();
-        if (!cell_.empty()) document_.paragraphs.push_back({State().paragraph, {std::move(cell_)}, false});
+        if (!CellHasText()) return;
+        document_.text += kParagraphEnd;
+        ParagraphEnded();
     }
 
     void BeginFontEntry(int number) {
@@ -646,9 +712,12 @@ private:
     bool colourGiven_ = false;
 
     RtfDocument document_;
-    TextRuns cell_;
+    FormatTable<CharacterFormat> characterFormats_{document_.characterFormats};
+    FormatTable<ParagraphFormat> paragraphFormats_{document_.paragraphFormats};
+    std::size_t paragraphs_ = 0;         // paragraphs and rows ended so far
+    std::size_t cellStart_ = 0;          // where the text of the cell or paragraph being read begins
+    std::optional<std::size_t> rowEnd_;  // after the last cell of a row not ended yet
     bool cellParagraphEnded_ = false;
-    std::vector<TextRuns> rowCells_;
 };
 
 }  // namespace

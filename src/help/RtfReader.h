@@ -8,7 +8,8 @@ namespace glimmer {
 
 // Reads an RTF document, one character per byte, into plain data. Never fails: malformed
 // input (unbalanced braces, truncation, huge numbers, deep nesting, binary junk) gives
-// whatever text could be read, and the result grows at most linearly with the input.
+// whatever text could be read. The document stays within a small multiple of the input: no
+// character comes from nothing, a paragraph costs one byte, a format only where it changes.
 RtfDocument ReadRtf(std::string_view bytes);
 
 }  // namespace glimmer

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -169,6 +171,23 @@ private slots:
         QVERIFY(!QFile::exists(programFolder_.filePath("Settings.rtf")));
     }
 
+    // A FIFO without a writer, a folder or a device must not hold the window.
+    void aTopicThatIsNoRegularFileGivesAnEmptyView() {
+        const QString fifo = programFolder_.filePath("uninstall.rtf");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir(programFolder_.path()).mkdir("Control.rtf"));
+        QVERIFY(QFile::link("/dev/zero", programFolder_.filePath("powerm.rtf")));
+        for (const char* node : {"Uninstall", "Accessing the Control Panel", "Power Manage Tab"}) {
+            Click(tree_, "Install");
+            QVERIFY(!Shown().isEmpty());
+            Click(tree_, node);
+            QVERIFY2(Shown().isEmpty(), node);
+        }
+        QFile::remove(fifo);
+        QDir(programFolder_.path()).rmdir("Control.rtf");
+        QFile::remove(programFolder_.filePath("powerm.rtf"));
+    }
+
     void laysOutTheTreeAndViewByTheWindowSize() {
         QCOMPARE(window_->logicalDpiX(), 96);  // 15 twips a pixel
         // The rule is on the outer size, frame included.
@@ -194,7 +213,7 @@ private slots:
 
     void showsParagraphFormatsAndTables() {
         QTextDocument document;
-        glimmer::ShowRtf(glimmer::ReadRtf(R"({\rtf1\pard\qc Title\par\pard\li720\fi-360 item\par)"
+        glimmer::ShowRtf(glimmer::ReadRtf(R"({\rtf1\pard\qc Title\par\pard\li720\fi-360\tx1440 item\par)"
                                           R"(\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row)"
                                           R"(\trowd\cellx1000\cellx2000\pard\intbl C\cell D\cell\row\pard after\par})"),
                          document);
@@ -203,6 +222,9 @@ private slots:
         QCOMPARE(title.blockFormat().alignment(), Qt::AlignHCenter);
         QCOMPARE(title.next().blockFormat().leftMargin(), 48.0);
         QCOMPARE(title.next().blockFormat().textIndent(), -24.0);
+        const QList<QTextOption::Tab> tabs = title.next().blockFormat().tabPositions();
+        QCOMPARE(tabs.size(), 2);  // the hanging indent's stop, then the one given
+        QCOMPARE(tabs.back().position, 96.0);
 
         QTextCursor cursor(title.next().next());
         QTextTable* table = cursor.currentTable();
@@ -211,6 +233,51 @@ private slots:
         QCOMPARE(table->columns(), 2);
         QCOMPARE(table->cellAt(1, 1).firstCursorPosition().block().text(), QString("D"));
         QCOMPARE(document.lastBlock().text(), QString("after"));
+    }
+
+    // A huge topic is shown up to a limit, which a last line names: a text document of millions
+    // of paragraphs would hold the window for minutes.
+    void showsAHugeTopicUpToALimitAndSaysSo() {
+        const auto show = [](const std::string& body) {
+            auto document = std::make_unique<QTextDocument>();
+            glimmer::ShowRtf(glimmer::ReadRtf("{\\rtf1 " + body + "}"), *document);
+            return document;
+        };
+        const auto repeated = [](const std::string& unit, std::size_t times) {
+            std::string text;
+            for (std::size_t i = 0; i < times; ++i) text += unit;
+            return text;
+        };
+        const QString note("This topic is too long to show whole: it is shown up to paragraph %1 of %2.");
+        const auto manyParagraphs = show(repeated("x\\par ", glimmer::kMaxShownBlocks + 10));
+        QCOMPARE(std::size_t(manyParagraphs->blockCount()), glimmer::kMaxShownBlocks + 1);
+        QCOMPARE(manyParagraphs->lastBlock().text(),
+                 note.arg(glimmer::kMaxShownBlocks).arg(glimmer::kMaxShownBlocks + 10));
+        QVERIFY(manyParagraphs->lastBlock().begin().fragment().charFormat().fontItalic());
+
+        // A paragraph is cut on a whole character: 'a' and then two bytes each.
+        const auto longParagraph = show("a" + repeated("\\u233?", glimmer::kMaxShownParagraphBytes) + "\\par b");
+        QCOMPARE(longParagraph->blockCount(), 2);
+        QCOMPARE(std::size_t(longParagraph->begin().length() - 1), glimmer::kMaxShownParagraphBytes / 2);
+        QCOMPARE(longParagraph->lastBlock().text(), note.arg(1).arg(2));
+
+        const std::string tenThousandBytes = repeated("fish ", 2000) + "\\par ";
+        const std::size_t paragraphs = glimmer::kMaxShownBytes / 10000 + 5;
+        const auto manyBytes = show(repeated(tenThousandBytes, paragraphs));
+        QCOMPARE(std::size_t(manyBytes->blockCount()), glimmer::kMaxShownBytes / 10000 + 2);
+        QCOMPARE(std::size_t(manyBytes->lastBlock().previous().length() - 1), glimmer::kMaxShownBytes % 10000);
+        QCOMPARE(manyBytes->lastBlock().text(), note.arg(glimmer::kMaxShownBytes / 10000 + 1).arg(paragraphs));
+
+        const auto longCell =
+            show("a\\par\\intbl " + repeated("x", glimmer::kMaxShownParagraphBytes + 1) + "\\cell\\row");
+        QCOMPARE(longCell->toPlainText(), "a\n" + note.arg(1).arg(2));
+
+        const auto wideRow = show("a\\par\\intbl " + repeated("x\\cell ", glimmer::kMaxShownBlocks) + "\\row");
+        QCOMPARE(wideRow->toPlainText(), "a\n" + note.arg(1).arg(2));
+
+        const auto within = show(repeated("x\\par ", 100));
+        QCOMPARE(within->blockCount(), 100);
+        QVERIFY(!within->toPlainText().contains("too long"));
     }
 };
 

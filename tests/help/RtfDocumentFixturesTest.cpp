@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "RtfDocumentTesting.h"
 #include "help/PlainText.h"
 #include "help/RtfReader.h"
 
@@ -33,18 +34,23 @@ TEST(RtfDocuments, GiveTheTextTheWordProcessorWrote) {
 
 TEST(RtfDocuments, KeepTheirHeadingTableAndFormats) {
     const RtfDocument document = ReadRtf(FileText("pandoc.rtf"));
-    const Paragraph& heading = document.paragraphs.front();
-    EXPECT_TRUE(heading.cells.front().front().format.bold);
-    EXPECT_EQ(heading.cells.front().front().format.fontSizeHalfPoints, 36);
-    EXPECT_EQ(heading.format.spaceAfter, 180);
+    const std::vector<ParagraphSpan> paragraphs = Paragraphs(document);
+    const ParagraphSpan& heading = paragraphs.front();
+    const CharacterFormat headingText =
+        FormatOf(document, document.text.substr(heading.begin, heading.end - heading.begin));
+    EXPECT_TRUE(headingText.bold);
+    EXPECT_EQ(headingText.fontSizeHalfPoints, 36);
+    EXPECT_EQ(FormatOf(document, heading).spaceAfter, 180);
 
-    const auto rows = std::count_if(document.paragraphs.begin(), document.paragraphs.end(),
-                                    [](const Paragraph& p) { return p.isTableRow && p.cells.size() == 2; });
+    const auto rows = std::ranges::count_if(paragraphs, [&](const ParagraphSpan& p) {
+        const std::string_view row = std::string_view(document.text).substr(p.begin, p.end - p.begin);
+        return p.isTableRow && std::ranges::count(row, kCellEnd) == 2;
+    });
     EXPECT_EQ(rows, 3);
 
-    const Paragraph& bullet = document.paragraphs[2];
-    EXPECT_EQ(bullet.format.leftIndent, 360);
-    EXPECT_EQ(bullet.format.firstLineIndent, -360);
+    const ParagraphFormat& bullet = FormatOf(document, paragraphs[2]);
+    EXPECT_EQ(bullet.leftIndent, 360);
+    EXPECT_EQ(bullet.firstLineIndent, -360);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "RtfDocumentTesting.h"
 #include "help/PlainText.h"
-#include "help/Utf8.h"
 
 namespace glimmer {
 namespace {
@@ -107,6 +107,55 @@ TEST(RtfReader, ReadsWhatItCanOfMalformedInput) {
     for (const TextCase& c : cases) EXPECT_EQ(TextOf(c.rtf), c.text) << c.what;
 }
 
+// Shapes that once cost an object or more per paragraph, run or cell: read correctly, and the
+// document holds a few bytes at most for each byte of input.
+TEST(RtfReader, StaysLeanOnManyParagraphsCellsAndFormats) {
+    struct Shape {
+        const char* what;
+        std::string unit;  // repeated
+        std::string text;  // what each repetition gives
+    };
+    const Shape shapes[] = {
+        {"backslash-newlines", "\\\n", "\n"},
+        {"empty paragraphs", "\\par", "\n"},
+        {"line breaks", "a\\line b\\par ", "a\nb\n"},
+        {"table rows", "\\intbl x\\cell y\\cell\\row", "x\ty\n"},
+        {"character format changes", "{\\b a}b\\par", "ab\n"},
+        {"paragraph format changes", "\\qc a\\par\\ql b\\par", "a\nb\n"},
+    };
+    constexpr int kRepetitions = 20000;
+    for (const Shape& shape : shapes) {
+        std::string rtf = "{\\rtf1 ", text;
+        for (int i = 0; i < kRepetitions; ++i) {
+            rtf += shape.unit;
+            text += shape.text;
+        }
+        rtf += "}";
+        const RtfDocument document = ReadRtf(rtf);
+        EXPECT_EQ(PlainText(document), text) << shape.what;
+        const std::size_t bytes =
+            document.text.size() +
+            sizeof(FormatChange) * (document.characterFormatChanges.size() + document.paragraphFormatChanges.size());
+        EXPECT_LE(bytes, 4 * rtf.size()) << shape.what;
+        EXPECT_LE(document.characterFormats.size() + document.paragraphFormats.size(), 4u) << shape.what;
+    }
+}
+
+// Paragraphs in as many formats as they have, each with the same 64 tab stops: the stops are
+// kept once, not once a format.
+TEST(RtfReader, ParagraphFormatsShareTheirTabStops) {
+    std::string rtf = "{\\rtf1 ";
+    for (int stop = 1; stop <= 64; ++stop) rtf += "\\tx" + std::to_string(stop);
+    constexpr int kParagraphs = 20000;
+    for (int indent = 0; indent < kParagraphs; ++indent) rtf += "{\\li" + std::to_string(indent) + " x\\par}";
+    const RtfDocument document = ReadRtf(rtf + "}");
+    ASSERT_EQ(document.paragraphFormats.size(), std::size_t{kParagraphs});
+    EXPECT_EQ(TabStopsOf(document, document.paragraphFormats.back()).size(), 64u);
+    const std::size_t bytes =
+        sizeof(ParagraphFormat) * document.paragraphFormats.size() + sizeof(TabStop) * document.tabStops.size();
+    EXPECT_LE(bytes, 4 * rtf.size());
+}
+
 TEST(RtfReader, BinaryJunkGivesBoundedText) {
     std::string junk;
     unsigned state = 12345;
@@ -117,63 +166,56 @@ TEST(RtfReader, BinaryJunkGivesBoundedText) {
     EXPECT_LE(TextOf(junk).size(), 3 * junk.size() + 1);
 }
 
-// The run holding `text`, so that its format can be checked.
-const TextRun& RunWith(const RtfDocument& document, std::u32string_view text) {
-    for (const Paragraph& paragraph : document.paragraphs)
-        for (const TextRuns& cell : paragraph.cells)
-            for (const TextRun& run : cell)
-                if (run.text.find(text) != std::u32string::npos) return run;
-    ADD_FAILURE() << "no run with " << ToUtf8(text);
-    static const TextRun none;
-    return none;
-}
-
 TEST(RtfReader, KeepsCharacterFormatsWithinTheirGroups) {
     const RtfDocument document = ReadRtf(
         R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 Courier New;}}{\colortbl;\red255\green0\blue0;\red0\green0\blue255;})"
         R"(\f0\fs20 plain {\b\i bolditalic {\ul\strike under}} {\f1\fs32 big} {\cf1\cb2 red} {\highlight2 marked})"
         R"( {\super up}{\sub down} {\b\plain reset} {\cf7 auto} {\ulnone\ul\ul0 notunder}\par})");
-    const CharacterFormat plain = RunWith(document, U"plain").format;
+    const CharacterFormat plain = FormatOf(document, "plain");
     EXPECT_FALSE(plain.bold);
     EXPECT_EQ(plain.fontSizeHalfPoints, 20);
     ASSERT_EQ(document.fontNames.size(), 2u);
     EXPECT_EQ(document.fontNames[static_cast<std::size_t>(plain.font)], "Arial");
 
-    const CharacterFormat boldItalic = RunWith(document, U"bolditalic").format;
+    const CharacterFormat boldItalic = FormatOf(document, "bolditalic");
     EXPECT_TRUE(boldItalic.bold && boldItalic.italic && !boldItalic.underline);
-    const CharacterFormat under = RunWith(document, U"under").format;
+    const CharacterFormat under = FormatOf(document, "under");
     EXPECT_TRUE(under.bold && under.italic && under.underline && under.strikeOut);
 
-    const CharacterFormat big = RunWith(document, U"big").format;
+    const CharacterFormat big = FormatOf(document, "big");
     EXPECT_EQ(document.fontNames[static_cast<std::size_t>(big.font)], "Courier New");
     EXPECT_EQ(big.fontSizeHalfPoints, 32);
 
-    const CharacterFormat red = RunWith(document, U"red").format;
+    const CharacterFormat red = FormatOf(document, "red");
     EXPECT_EQ(red.foreground, (Colour{255, 0, 0}));
     EXPECT_EQ(red.background, (Colour{0, 0, 255}));
-    EXPECT_EQ(RunWith(document, U"marked").format.background, (Colour{0, 0, 255}));
-    EXPECT_EQ(RunWith(document, U"auto").format.foreground, std::nullopt);
+    EXPECT_EQ(FormatOf(document, "marked").background, (Colour{0, 0, 255}));
+    EXPECT_EQ(FormatOf(document, "auto").foreground, std::nullopt);
 
-    EXPECT_EQ(RunWith(document, U"up").format.script, Script::Superscript);
-    EXPECT_EQ(RunWith(document, U"down").format.script, Script::Subscript);
+    EXPECT_EQ(FormatOf(document, "up").script, Script::Superscript);
+    EXPECT_EQ(FormatOf(document, "down").script, Script::Subscript);
 
-    const CharacterFormat reset = RunWith(document, U"reset").format;
+    const CharacterFormat reset = FormatOf(document, "reset");
     EXPECT_FALSE(reset.bold);
     EXPECT_EQ(reset.fontSizeHalfPoints, 24);
     EXPECT_EQ(reset.font, plain.font) << "\\plain goes back to the default font";
-    EXPECT_FALSE(RunWith(document, U"notunder").format.underline);
+    EXPECT_FALSE(FormatOf(document, "notunder").underline);
 }
 
 TEST(RtfReader, KeepsParagraphFormatsUntilPard) {
     const RtfDocument document =
         ReadRtf(R"({\rtf1\pard\qc\sb240\sa120 centred\par right {\qr}still centred\par)"
                 R"(\pard\qj\li720\ri360\fi-360\tx720\tx1440 hanging\par\pard\qr right\par\pard plain\par})");
-    ASSERT_EQ(document.paragraphs.size(), 5u);
-    EXPECT_EQ(document.paragraphs[0].format, (ParagraphFormat{Alignment::Centre, 0, 0, 0, 240, 120, {}}));
-    EXPECT_EQ(document.paragraphs[1].format, document.paragraphs[0].format) << "a group gives its changes back";
-    EXPECT_EQ(document.paragraphs[2].format, (ParagraphFormat{Alignment::Justify, 720, 360, -360, 0, 0, {720, 1440}}));
-    EXPECT_EQ(document.paragraphs[3].format.alignment, Alignment::Right);
-    EXPECT_EQ(document.paragraphs[4].format, ParagraphFormat{});
+    const std::vector<ParagraphSpan> paragraphs = Paragraphs(document);
+    ASSERT_EQ(paragraphs.size(), 5u);
+    const auto format = [&](std::size_t paragraph) { return FormatOf(document, paragraphs[paragraph]); };
+    EXPECT_EQ(format(0), (ParagraphFormat{Alignment::Centre, 0, 0, 0, 240, 120}));
+    EXPECT_EQ(format(1), format(0)) << "a group gives its changes back";
+    const ParagraphFormat hanging = format(2);
+    EXPECT_EQ(hanging, (ParagraphFormat{Alignment::Justify, 720, 360, -360, 0, 0, hanging.lastTabStop}));
+    EXPECT_EQ(TabStopsOf(document, hanging), (std::vector<int>{720, 1440}));
+    EXPECT_EQ(format(3).alignment, Alignment::Right);
+    EXPECT_EQ(format(4), ParagraphFormat{});
 }
 
 TEST(RtfReader, ClampsSizesAndIndentsOfHugeNumbers) {
@@ -181,12 +223,14 @@ TEST(RtfReader, ClampsSizesAndIndentsOfHugeNumbers) {
     for (int i = 0; i < 1000; ++i) manyTabs += "\\tx" + std::to_string(i * 99999);
     const RtfDocument document =
         ReadRtf("{\\rtf1\\fs99999999999\\li99999999999\\sb-5" + manyTabs + " a\\par\\fs0 b\\par}");
-    EXPECT_EQ(RunWith(document, U"a").format.fontSizeHalfPoints, 3276);
-    EXPECT_EQ(RunWith(document, U"b").format.fontSizeHalfPoints, 2);
-    EXPECT_EQ(document.paragraphs[0].format.leftIndent, 31680);
-    EXPECT_EQ(document.paragraphs[0].format.spaceBefore, 0);
-    ASSERT_EQ(document.paragraphs[0].format.tabStops.size(), 64u);
-    EXPECT_EQ(document.paragraphs[0].format.tabStops.back(), 31680);
+    EXPECT_EQ(FormatOf(document, "a").fontSizeHalfPoints, 3276);
+    EXPECT_EQ(FormatOf(document, "b").fontSizeHalfPoints, 2);
+    const ParagraphFormat& first = FormatOf(document, Paragraphs(document).front());
+    EXPECT_EQ(first.leftIndent, 31680);
+    EXPECT_EQ(first.spaceBefore, 0);
+    const std::vector<int> stops = TabStopsOf(document, first);
+    ASSERT_EQ(stops.size(), 64u);
+    EXPECT_EQ(stops.back(), 31680);
 }
 
 }  // namespace

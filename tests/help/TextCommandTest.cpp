@@ -1,6 +1,7 @@
 #include "help/TextCommand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -57,8 +58,11 @@ TEST_F(TextCommand, ABareTopicNameComesFromTheProgramsFolderUnlessTheWorkingFold
     EXPECT_EQ(PrintText("Install.rtf", program_).out, "Mine\n");
 }
 
+// A FIFO without a writer would block a reader forever, and /dev/zero never ends.
 TEST_F(TextCommand, AFileThatCannotBeReadIsOneLineOnStandardError) {
-    for (const std::string& file : {std::string("missing.rtf"), std::string("./missing.rtf"), working_.string()}) {
+    ASSERT_EQ(mkfifo((working_ / "pipe.rtf").c_str(), 0600), 0);
+    for (const std::string& file : {std::string("missing.rtf"), std::string("./missing.rtf"), working_.string(),
+                                    std::string("pipe.rtf"), std::string("/dev/zero")}) {
         const Result run = PrintText(file, program_);
         EXPECT_EQ(run.status, 1) << file;
         EXPECT_EQ(run.out, "") << file;

@@ -16,11 +16,17 @@ for topic in trouble.rtf Loftdisc.rtf Install.rtf uninstall.rtf Control.rtf Fish
 done
 "$help" --text Install.rtf | grep -q 'cmake --install' || fail "Install.rtf does not say how to install"
 
-set +e
-"$help" --text no-such-topic.rtf >out 2>err; status=$?
-set -e
-[ "$status" -eq 1 ] || fail "a missing file gives status $status"
-[ ! -s out ] && [ "$(wc -l <err)" -eq 1 ] || fail "a missing file: $(cat out err)"
+# What is no regular file is refused at once: a FIFO without a writer would block forever.
+mkfifo pipe.rtf
+mkdir folder.rtf
+for file in no-such-topic.rtf pipe.rtf folder.rtf /dev/zero; do
+  set +e
+  timeout 60 "$help" --text "$file" >out 2>err; status=$?
+  set -e
+  [ "$status" -ne 124 ] || fail "$file: still reading after a minute"
+  [ "$status" -eq 1 ] || fail "$file gives status $status"
+  [ ! -s out ] && [ "$(wc -l <err)" -eq 1 ] || fail "$file: $(cat out err)"
+done
 
 "$help" --help | grep -q -- '--text FILE' || fail "--help"
 set +e
