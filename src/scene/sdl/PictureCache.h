@@ -36,8 +36,10 @@ public:
 
     // The picture of a bitmap file, drawn the `keyMode` way: KeyModeTransparent with the
     // bitmap's alpha channel, or keyed on magenta when it has none; KeyModeOpaque covering
-    // everything. kNoPicture when the file is missing, not a bitmap or claims an absurd size;
-    // standard error names the first file that fails for each distinct reason.
+    // everything. kNoPicture when the file is missing, not a bitmap or its header claims more
+    // than a picture of the scene can need (more than the stage and a quarter on a side), so
+    // that no picture costs more memory than its place in the scene; standard error names the
+    // first file that fails for each distinct reason.
     PictureId Load(const std::string& fileName, int keyMode);
     // Whether the picture covers everything under it.
     bool Opaque(PictureId picture) const;
