@@ -650,6 +650,29 @@ TEST(PictureSets, HeadersThatClaimMoreThanTheSceneNeedsAreRefusedBeforeDecoding)
     }
 }
 
+// Pictures each as large as may be, a hundred of them, would cost a hundred stages: all the
+// pictures together claim no more than ten stages, and the one that would claim more is refused.
+TEST(PictureSets, AllThePicturesTogetherClaimNoMoreThanTenStages) {
+    TemporaryFolder folder;
+    PictureCache pictures(SDL_PIXELFORMAT_RGB888);
+    ::testing::internal::CaptureStderr();
+    std::vector<PictureId> loaded;
+    for (int k = 0; k < 8; ++k) {
+        const fs::path file = folder.path() / ("large" + std::to_string(k) + ".bmp");
+        WritePackedBitmapFile(file, 1000, 750);
+        loaded.push_back(pictures.Load(file.string(), KeyModeOpaque));
+    }
+    WriteBitmap(folder.path() / "small.bmp", SDL_PIXELFORMAT_RGB24, {{255, 0, 0, 255}}, 10);
+    const PictureId small = pictures.Load((folder.path() / "small.bmp").string(), KeyModeOpaque);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    // Six of 750,000 pixels fit in 4,800,000; the seventh and eighth do not; the small one still does.
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(loaded[static_cast<std::size_t>(k)] == kNoPicture, k >= 6) << k;
+    EXPECT_NE(small, kNoPicture);
+    EXPECT_EQ(said, "Pelmora1: cannot read the picture " + (folder.path() / "large6.bmp").string() +
+                        ": the scene's pictures together would claim more than 4800000 pixels\n");
+}
+
 // The scene's checks pass every picture of the installation folder, in each of its sets.
 TEST(PictureSets, EveryGeneratedPictureIsReadFromEachSet) {
     const std::string home = GLIMMERDEEP_HOME_DIR;

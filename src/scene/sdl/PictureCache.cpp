@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -22,6 +23,9 @@ constexpr SDL_Color kKeyColour{255, 0, 255, 255};  // magenta: transparent in a 
 // more is left for a picture drawn a little larger. A header that claims more is damaged, or
 // made to cost memory: a few bytes of run-length packing may claim gigabytes of pixels.
 constexpr BitmapSize kLargest{kStageWidth * 5 / 4, kStageHeight * 5 / 4};
+// And all of them together no more than ten stages (the installation folder's take about five),
+// so that a hundred pictures each as large as may be do not cost a hundred stages.
+constexpr std::int64_t kAllPixels = std::int64_t{10} * kStageWidth * kStageHeight;
 // How many times finer than the scene's own pictures each set is drawn.
 constexpr int kSets[] = {1, 2, 3};
 
@@ -47,11 +51,16 @@ PictureId PictureCache::Load(const std::string& fileName, int keyMode) {
     if (const auto found = ids_.find(key); found != ids_.end()) return found->second;
     PictureId id = kNoPicture;
     BitmapSize size;
-    if (const auto problem = BitmapProblem(fileName, kLargest, &size)) {
+    auto problem = BitmapProblem(fileName, kLargest, &size);
+    const std::int64_t pixels = std::int64_t{size.width} * size.height;
+    if (!problem && allPixels_ + pixels > kAllPixels)
+        problem = "the scene's pictures together would claim more than " + std::to_string(kAllPixels) + " pixels";
+    if (problem) {
         Report("cannot read the picture", fileName, *problem);
     } else {
         id = static_cast<PictureId>(sources_.size());
         sources_.push_back({fileName, keyMode, size});
+        allPixels_ += pixels;
     }
     // A file that failed keeps its entry, so it is reported and tried only once.
     ids_.emplace(key, id);
