@@ -15,8 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include "BitmapFiles.h"
 #include "FixedWindow.h"
 #include "platform/EventLoop.h"
+#include "scene/AssetNames.h"
 #include "scene/sdl/KeyCodes.h"
 #include "scene/sdl/Presenter.h"
 #include "scene/sdl/SdlDrawingControl.h"
@@ -32,6 +34,8 @@ using std::chrono::milliseconds;
 using testing::FixedWindow;
 using testing::ManualClock;
 using testing::TemporaryFolder;
+using testing::WriteBitmapFile;
+using testing::WritePackedBitmapFile;
 
 struct Colour {
     int r, g, b;
@@ -243,7 +247,7 @@ TEST_P(AtEachScale, PicturesThatCannotBeReadDrawNothingAndEachCauseIsNamedOnce) 
     EXPECT_EQ(said, "Pelmora1: cannot read the picture " + File("gone.bmp") +
                         ": No such file or directory\n"
                         "Pelmora1: cannot read the picture " +
-                        File("huge.bmp") + ": its header claims 30000 x 30000 pixels, more than 8192 on a side\n");
+                        File("huge.bmp") + ": its header claims 30000 x 30000 pixels, more than 1000 x 750\n");
     for (Sprite sprite : failed) EXPECT_EQ(drawing.FramePicture(sprite, 1), nullptr);
     EXPECT_EQ(PixelAt(0, 0), kWhite);
 }
@@ -573,6 +577,118 @@ TEST(PictureSets, EachScaleReadsTheSmallestSetAtLeastAsFineAndScalesItExactly) {
         EXPECT_EQ(picture->h, c.side);
         EXPECT_EQ(PixelOf(*picture, c.side / 2, c.side / 2), c.colour);
     }
+}
+
+// Headers that claim far more pixels than the scene needs of a picture, in a few bytes (run-length
+// packed) or in a sparse file. A picture of the folder itself larger than the stage and a
+// quarter is refused, said once, and none of its sets is read; a finer set's file that is not
+// exactly that many times the size of the folder's own is passed over silently. Neither costs
+// the memory its header claims: no pixel of it is decoded.
+TEST(PictureSets, HeadersThatClaimMoreThanTheSceneNeedsAreRefusedBeforeDecoding) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto red = [](const fs::path& folder) {
+        WriteBitmap(folder / "fish.bmp", SDL_PIXELFORMAT_RGB24, {{255, 0, 0, 255}}, 10);
+    };
+    const auto packed = [](int set, int width, int height) {
+        return [=](const fs::path& folder) {
+            const fs::path sub = set == 1 ? folder : folder / (std::to_string(set) + "x");
+            fs::create_directories(sub);
+            WritePackedBitmapFile(sub / "fish.bmp", width, height);
+        };
+    };
+    const std::string refused = "its header claims 8192 x 8192 pixels, more than 1000 x 750";
+    const struct {
+        const char* name;
+        int windowWidth, windowHeight;
+        std::vector<std::function<void(const fs::path&)>> files;
+        std::string said;  // a part of what standard error says; "" for nothing at all
+        SDL_Point size;    // of the picture drawn; {0, 0} for none
+    } cases[] = {
+        {"8192 x 8192 packed in every set",
+         2400,
+         1800,
+         {packed(1, 8192, 8192), packed(2, 16384, 16384), packed(3, 24576, 24576)},
+         refused,
+         {0, 0}},
+        {"8192 x 8192 packed at 1x", 800, 600, {packed(1, 8192, 8192)}, refused, {0, 0}},
+        {"8192 x 8192 in a sparse file",
+         800,
+         600,
+         {[](const fs::path& folder) {
+             WriteBitmapFile(folder / "fish.bmp", {8192, 8192}, "", 54 + 8192 * 8192 * 3);
+         }},
+         refused,
+         {0, 0}},
+        {"1001 x 1 packed", 800, 600, {packed(1, 1001, 1)}, "more than 1000 x 750", {0, 0}},
+        {"as large as may be, packed", 800, 600, {packed(1, 1000, 750)}, "", {1000, 750}},
+        {"16384 x 16384 packed at 2x", 1440, 1080, {red, packed(2, 16384, 16384)}, "", {18, 18}},
+        {"24576 x 24576 packed at 3x", 2400, 1800, {red, packed(3, 24576, 24576)}, "", {30, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        for (const auto& make : c.files) make(folder.path());
+        ManualClock clock;
+        SdlDrawingControl drawing(clock, std::make_unique<FixedWindow>(c.windowWidth, c.windowHeight));
+        ASSERT_TRUE(drawing.InitDisplay(800, 600, 32, ""));
+        const Sprite fish = drawing.CreateSprite();
+        ::testing::internal::CaptureStderr();
+        drawing.LoadSpriteFrame(fish, 1, (folder.path() / "fish.bmp").string(), KeyModeOpaque);
+        const SDL_Surface* picture = drawing.FramePicture(fish, 1);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (c.said.empty())
+            EXPECT_EQ(said, "");
+        else
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        if (c.size.x == 0) {
+            EXPECT_EQ(picture, nullptr);
+            continue;
+        }
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->w, c.size.x);
+        EXPECT_EQ(picture->h, c.size.y);
+    }
+}
+
+// Pictures each as large as may be, a hundred of them, would cost a hundred stages: all the
+// pictures together claim no more than ten stages, and the one that would claim more is refused.
+TEST(PictureSets, AllThePicturesTogetherClaimNoMoreThanTenStages) {
+    TemporaryFolder folder;
+    PictureCache pictures(SDL_PIXELFORMAT_RGB888);
+    ::testing::internal::CaptureStderr();
+    std::vector<PictureId> loaded;
+    for (int k = 0; k < 8; ++k) {
+        const fs::path file = folder.path() / ("large" + std::to_string(k) + ".bmp");
+        WritePackedBitmapFile(file, 1000, 750);
+        loaded.push_back(pictures.Load(file.string(), KeyModeOpaque));
+    }
+    WriteBitmap(folder.path() / "small.bmp", SDL_PIXELFORMAT_RGB24, {{255, 0, 0, 255}}, 10);
+    const PictureId small = pictures.Load((folder.path() / "small.bmp").string(), KeyModeOpaque);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    // Six of 750,000 pixels fit in 4,800,000; the seventh and eighth do not; the small one still does.
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(loaded[static_cast<std::size_t>(k)] == kNoPicture, k >= 6) << k;
+    EXPECT_NE(small, kNoPicture);
+    EXPECT_EQ(said, "Pelmora1: cannot read the picture " + (folder.path() / "large6.bmp").string() +
+                        ": the scene's pictures together would claim more than 4800000 pixels\n");
+}
+
+// The scene's checks pass every picture of the installation folder, in each of its sets.
+TEST(PictureSets, EveryGeneratedPictureIsReadFromEachSet) {
+    const std::string home = GLIMMERDEEP_HOME_DIR;
+    PictureCache pictures(SDL_PIXELFORMAT_RGB888);
+    ::testing::internal::CaptureStderr();
+    for (const std::string& name : ScenePictureFiles()) {
+        SCOPED_TRACE(name);
+        const PictureId picture = pictures.Load(home + name, KeyModeTransparent);
+        ASSERT_NE(picture, kNoPicture);
+        const SDL_Point size = pictures.Size(picture, 1.0);
+        for (int fineness : {1, 2, 3}) {
+            const std::string set = fineness == 1 ? "" : std::to_string(fineness) + "x/";
+            EXPECT_TRUE(ReadBitmap(home + set + name, {size.x * fineness, size.y * fineness})) << SDL_GetError();
+        }
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Presentation, TheStageFitsTheWindowWithItsAspectKeptAndCentred) {

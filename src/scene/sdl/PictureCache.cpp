@@ -4,11 +4,13 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/StandardError.h"
 #include "scene/DrawingControl.h"
+#include "scene/SceneGeometry.h"
 #include "scene/sdl/BitmapCheck.h"
 #include "scene/sdl/PictureScale.h"
 
@@ -17,8 +19,13 @@ namespace glimmer {
 namespace {
 
 constexpr SDL_Color kKeyColour{255, 0, 255, 255};  // magenta: transparent in a bitmap without alpha
-// The scene's largest picture is the 800 x 600 background; a header that claims far more is damaged.
-constexpr int kLargestSide = 8192;
+// No picture of the scene is larger than the stage (the water behind everything); a quarter
+// more is left for a picture drawn a little larger. A header that claims more is damaged, or
+// made to cost memory: a few bytes of run-length packing may claim gigabytes of pixels.
+constexpr BitmapSize kLargest{kStageWidth * 5 / 4, kStageHeight * 5 / 4};
+// And all of them together no more than ten stages (the installation folder's take about five),
+// so that a hundred pictures each as large as may be do not cost a hundred stages.
+constexpr std::int64_t kAllPixels = std::int64_t{10} * kStageWidth * kStageHeight;
 // How many times finer than the scene's own pictures each set is drawn.
 constexpr int kSets[] = {1, 2, 3};
 
@@ -44,11 +51,16 @@ PictureId PictureCache::Load(const std::string& fileName, int keyMode) {
     if (const auto found = ids_.find(key); found != ids_.end()) return found->second;
     PictureId id = kNoPicture;
     BitmapSize size;
-    if (const auto problem = BitmapProblem(fileName, kLargestSide, &size)) {
+    auto problem = BitmapProblem(fileName, kLargest, &size);
+    const std::int64_t pixels = std::int64_t{size.width} * size.height;
+    if (!problem && allPixels_ + pixels > kAllPixels)
+        problem = "the scene's pictures together would claim more than " + std::to_string(kAllPixels) + " pixels";
+    if (problem) {
         Report("cannot read the picture", fileName, *problem);
     } else {
         id = static_cast<PictureId>(sources_.size());
         sources_.push_back({fileName, keyMode, size});
+        allPixels_ += pixels;
     }
     // A file that failed keeps its entry, so it is reported and tried only once.
     ids_.emplace(key, id);
@@ -127,7 +139,8 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
     // The smallest set at least as fine as the scale, then the finer ones, then the coarser
     // ones from the finest down; the scene's own file is always there to fall back on. A finer
     // file that is not exactly that many times the size of the scene's own (one left from
-    // another version of the pictures) is passed over.
+    // another version of the pictures, or one whose header claims more than it is) is passed
+    // over before any of its pixels is decoded.
     std::vector<int> order;
     for (int fineness : kSets)
         if (fineness >= scale) order.push_back(fineness);
@@ -135,12 +148,9 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
         if (*fineness < scale) order.push_back(*fineness);
     for (int fineness : order) {
         const std::string file = SetFile(source.fileName, fineness);
-        if (fineness == 1) return {SurfaceHandle(SDL_LoadBMP(file.c_str())), 1};
-        BitmapSize size;
-        if (BitmapProblem(file, kLargestSide * fineness, &size) ||
-            size != BitmapSize{source.size.width * fineness, source.size.height * fineness})
-            continue;
-        if (SurfaceHandle read{SDL_LoadBMP(file.c_str())}) return {std::move(read), fineness};
+        const BitmapSize size{source.size.width * fineness, source.size.height * fineness};
+        if (fineness == 1) return {ReadBitmap(file, size), 1};
+        if (SurfaceHandle read = ReadBitmap(file, size)) return {std::move(read), fineness};
     }
     return {nullptr, 1};
 }

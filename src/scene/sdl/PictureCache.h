@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -36,8 +37,11 @@ public:
 
     // The picture of a bitmap file, drawn the `keyMode` way: KeyModeTransparent with the
     // bitmap's alpha channel, or keyed on magenta when it has none; KeyModeOpaque covering
-    // everything. kNoPicture when the file is missing, not a bitmap or claims an absurd size;
-    // standard error names the first file that fails for each distinct reason.
+    // everything. kNoPicture when the file is missing, not a bitmap or its header claims more
+    // than a picture of the scene can need (more than the stage and a quarter on a side, or
+    // more than ten stages with the pictures loaded before), so that the pictures cost memory
+    // in proportion to the stage; standard error names the first file that fails for each
+    // distinct reason.
     PictureId Load(const std::string& fileName, int keyMode);
     // Whether the picture covers everything under it.
     bool Opaque(PictureId picture) const;
@@ -80,6 +84,7 @@ private:
     Uint32 pixelFormat_;
     std::map<std::pair<std::string, int>, PictureId> ids_;
     std::vector<Source> sources_;  // picture n is element n
+    std::int64_t allPixels_ = 0;   // of the sources at scale 1
     PictureHandle& At(PictureId picture, double scale);
     // For each scale, the pictures read so far by their id; nullptr before one is read, after
     // it is let go of, or when it cannot be read.
