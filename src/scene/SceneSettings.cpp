@@ -8,7 +8,7 @@
 namespace glimmer {
 
 SceneSettings LoadSceneSettings(SettingsStore& store) {
-    const std::unique_ptr<const SettingsReader> stored = ReadSettingsAfterFirstRun(store);
+    const std::unique_ptr<const SettingsReader> stored = ReadSettingsAfterFirstRun(store).settings;
     // A missing key reads as 1 (a missing flag as not shown); text that is no number gives the key's first-run value.
     const auto integer = [&](std::string_view section, std::string_view key) {
         return ReadIntegerSetting(*stored, section, key, "1");

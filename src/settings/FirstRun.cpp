@@ -40,12 +40,12 @@ std::vector<SettingKey> WriteEachFirstRunValue(SettingsStore& store) {
 
 }  // namespace
 
-std::unique_ptr<const SettingsReader> ReadSettingsAfterFirstRun(SettingsStore& store) {
+SettingsAfterFirstRun ReadSettingsAfterFirstRun(SettingsStore& store) {
     std::unique_ptr<const SettingsReader> stored = store.Snapshot(kApplication);
     // Anything but the number 2, a damaged or hand-edited value included, means not set up.
-    if (ToInteger(stored->ReadSetting(kApplication, "Settings", "SetReg", "1")) == 2) return stored;
+    if (ToInteger(stored->ReadSetting(kApplication, "Settings", "SetReg", "1")) == 2) return {std::move(stored), {}};
     std::vector<SettingKey> unwritten = WriteEachFirstRunValue(store);
-    return std::make_unique<UnwrittenOverStored>(std::move(unwritten), store.Snapshot(kApplication));
+    return {std::make_unique<UnwrittenOverStored>(unwritten, store.Snapshot(kApplication)), unwritten};
 }
 
 void WriteFirstRunValues(SettingsStore& store) { WriteEachFirstRunValue(store); }

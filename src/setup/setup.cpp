@@ -100,8 +100,9 @@ void setup::BuildCommandStrip() {
 // A store never set up first gets the first-run values, as the aquarium would write them at its
 // first run; then each control shows its value, in the order of the keys.
 void setup::LoadSettings() {
-    const std::unique_ptr<const SettingsReader> loaded = ReadSettingsAfterFirstRun(store_);
-    const BoundSettings settings{*loaded, store_};
+    const SettingsAfterFirstRun loaded = ReadSettingsAfterFirstRun(store_);
+    store_.WriteLater(loaded.unwritten);
+    const BoundSettings settings{*loaded.settings, store_};
     SettingsPage& page = settingsPage_;
     BindCheckBox(settings, page.chkForce, "Force16");
     BindCheckBox(settings, page.chkShowMessage, "ShowMsg");
@@ -124,7 +125,7 @@ void setup::LoadSettings() {
 void setup::ShowWriteOutcome(const WriteFailure& failure) {
     notSaved_->setVisible(failure.has_value());
     if (!failure) return;
-    const QString line = "Settings are not being saved: " + QString::fromStdString(*failure);
+    const QString line = "Settings not saved: " + QString::fromStdString(*failure);
     notSaved_->setToolTip(line);
     notSaved_->setText(QFontMetrics(notSaved_->font()).elidedText(line, Qt::ElideRight, notSaved_->width()));
 }

@@ -215,7 +215,7 @@ private slots:
 
     // Another program holding the settings lock: the first write waits its turn and gives up,
     // later ones only try, so the dialog stays quick; one line says that and why, and goes
-    // once a write is saved again.
+    // once a write is saved again, with the changes that could not be saved before.
     void aHeldLockIsWaitedForOnceAndSaid() {
         SetupFixture fixture;
         fixture.Open();
@@ -231,14 +231,17 @@ private slots:
         for (int move = 0; move < 8; ++move) QTest::keyClick(bar, Qt::Key_Right);
         // One wait of a second, not eight.
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QTest::mouseClick(fixture.Find<QCheckBox>("chkCalendar"), Qt::LeftButton, {}, QPoint(8, 8));
         QCOMPARE(fixture.Stored("Settings/MouseSen"), "4");
+        QCOMPARE(fixture.Stored("Settings/Calendar"), "0");
         QVERIFY(line->isVisible());
-        QVERIFY2(line->text().startsWith("Settings are not being saved"), qPrintable(line->text()));
+        QVERIFY2(line->text().startsWith("Settings not saved: another program holds"), qPrintable(line->text()));
         QVERIFY2(line->toolTip().contains("another program holds"), qPrintable(line->toolTip()));
 
         held.Release();
         QTest::keyClick(bar, Qt::Key_Right);
         QCOMPARE(fixture.Stored("Settings/MouseSen"), "13");
+        QCOMPARE(fixture.Stored("Settings/Calendar"), "1");
         QVERIFY(!line->isVisible());
     }
 

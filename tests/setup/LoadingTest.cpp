@@ -265,17 +265,26 @@ private slots:
     }
 
     // Another program holding the settings lock: nothing is written, yet the dialog shows the
-    // first-run values, and says why they are not saved.
+    // first-run values, and says why they are not saved. Once the lock is free, the user's next
+    // change is saved with the first-run values, so that the aquarium keeps it.
     void aFirstRunThatCannotWriteStillShowsTheFirstRunValues() {
         SetupFixture fixture({{"Settings/SetReg", "1"}, {"Settings/Message", "old"}});
         const std::string before = fixture.FileText();
-        const glimmer::testing::HeldLock held(fixture.store.FileOf(glimmer::kApplication));
+        glimmer::testing::HeldLock held(fixture.store.FileOf(glimmer::kApplication));
         fixture.Open();
         QCOMPARE(fixture.Find<QLineEdit>("txtMessage")->text(), "Message Goes Here");
         QCOMPARE(fixture.FileText(), before);
         const auto* line = fixture.Find<QLabel>("lblNotSaved");
         QVERIFY(line && line->isVisible());
         QVERIFY2(line->toolTip().contains("another program holds"), qPrintable(line->toolTip()));
+
+        held.Release();
+        QTest::mouseClick(fixture.Find<QCheckBox>("chkSound"), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(!line->isVisible());
+        QCOMPARE(fixture.Stored("Settings/SetReg"), "2");
+        QCOMPARE(fixture.Stored("Settings/Message"), "Message Goes Here");
+        fixture.dialog.reset();
+        QCOMPARE(glimmer::LoadSceneSettings(fixture.store).soundOn, 0);
     }
 
     void opensOnThePageSettings() {
