@@ -1,23 +1,14 @@
 #include "scene/SceneSettings.h"
 
 #include "settings/Conversions.h"
+#include "settings/FirstRun.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingReaders.h"
 
 namespace glimmer {
 
-void WriteFirstRunValues(SettingsStore& store) {
-    for (const SettingKey& entry : FirstRunValues())
-        store.WriteSetting(kApplication, entry.section, entry.key, entry.firstRunValue);
-}
-
 SceneSettings LoadSceneSettings(SettingsStore& store) {
-    std::unique_ptr<const SettingsReader> stored = store.Snapshot(kApplication);
-    // Anything but the number 2, a damaged or hand-edited value included, writes the first-run values.
-    if (ToInteger(stored->ReadSetting(kApplication, "Settings", "SetReg", "1")) != 2) {
-        WriteFirstRunValues(store);
-        stored = store.Snapshot(kApplication);
-    }
+    const std::unique_ptr<const SettingsReader> stored = ReadSettingsAfterFirstRun(store).settings;
     // A missing key reads as 1 (a missing flag as not shown); text that is no number gives the key's first-run value.
     const auto integer = [&](std::string_view section, std::string_view key) {
         return ReadIntegerSetting(*stored, section, key, "1");

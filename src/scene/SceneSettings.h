@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/FirstRun.h"
 #include "settings/SettingsStore.h"
 
 namespace glimmer {
@@ -36,12 +37,8 @@ struct SceneSettings {
     bool monitorNoticeSeen = false;  // RunMon
 };
 
-// Reads the scene's settings from one reading of the store. A store that was not set up
-// (SetReg anything but the number 2) first gets every first-run value written, and is read
-// after that.
+// Reads the scene's settings from one reading of the store, after the first-run writer
+// (settings/FirstRun.h) has set up a store that was not set up.
 SceneSettings LoadSceneSettings(SettingsStore& store);
-
-// Writes every first-run value, overwriting what is there.
-void WriteFirstRunValues(SettingsStore& store);
 
 }  // namespace glimmer

@@ -59,13 +59,14 @@ std::unique_ptr<const SettingsReader> HostedSettingsStore::Snapshot(std::string_
     return std::make_unique<KeptOverStored>(std::move(kept), stored_.Snapshot(application));
 }
 
-void HostedSettingsStore::WriteSetting(std::string_view application, std::string_view section, std::string_view key,
-                                       std::string_view value) {
+WriteFailure HostedSettingsStore::WriteSetting(std::string_view application, std::string_view section,
+                                               std::string_view key, std::string_view value) {
     if (IsNoticeFlag(section, key)) {
-        if (ToFlag(value).value_or(false)) stored_.WriteSetting(application, section, key, value);
-        return;
+        if (ToFlag(value).value_or(false)) return stored_.WriteSetting(application, section, key, value);
+        return std::nullopt;
     }
     kept_[NameOf(application, section, key)] = std::string(value);
+    return std::nullopt;
 }
 
 }  // namespace glimmer

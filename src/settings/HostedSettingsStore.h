@@ -20,8 +20,8 @@ public:
 
     std::string ReadSetting(std::string_view application, std::string_view section, std::string_view key,
                             std::string_view fallback) const override;
-    void WriteSetting(std::string_view application, std::string_view section, std::string_view key,
-                      std::string_view value) override;
+    WriteFailure WriteSetting(std::string_view application, std::string_view section, std::string_view key,
+                              std::string_view value) override;
     // The user's settings read once, with this run's kept values over them.
     std::unique_ptr<const SettingsReader> Snapshot(std::string_view application) const override;
 

@@ -215,47 +215,57 @@ std::unique_ptr<const SettingsReader> IniSettingsStore::Snapshot(std::string_vie
     return std::make_unique<DocumentSnapshot>(application, ReadDocument(application));
 }
 
-void IniSettingsStore::WriteSetting(std::string_view application, std::string_view section, std::string_view key,
-                                    std::string_view value) {
+WriteFailure IniSettingsStore::WriteSetting(std::string_view application, std::string_view section,
+                                            std::string_view key, std::string_view value) {
+    const WriteFailure failure = Write(application, section, key, value);
+    if (failure) Report("settings not saved: ", *failure);
+    return failure;
+}
+
+WriteFailure IniSettingsStore::Write(std::string_view application, std::string_view section, std::string_view key,
+                                     std::string_view value) {
     std::error_code error;
     if (!fs::create_directories(folder_, error) && error)
-        return Report("settings not saved: ", "cannot create " + folder_.string() + ": " + error.message());
+        return "cannot create " + folder_.string() + ": " + error.message();
     const fs::path path = FileOf(application);
-    // The settings dialog writes back every value it shows: the text already stored costs
-    // nothing, not even a wait for the lock. The file is only ever replaced whole, so reading it
-    // without the lock sees one complete version.
+    // The text already stored costs nothing, not even a wait for the lock. The file is only ever
+    // replaced whole, so reading it without the lock sees one complete version.
     std::string unlockedFailure;
     if (const auto stored = ReadWholeFile(path, unlockedFailure);
         stored && IniDocument::Parse(*stored).Value(section, key) == value)
-        return;
+        return std::nullopt;
     // The lock lives in a file of its own: the settings file itself is replaced by every write.
     const std::string lockPath = path.string() + ".lock";
     FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     struct stat lockInfo {};
-    if (lock.get() < 0 || ::fstat(lock.get(), &lockInfo) != 0)
-        return Report("settings not saved: ", "cannot open " + lockPath + ": " + ErrorText());
-    if (!S_ISREG(lockInfo.st_mode)) return Report("settings not saved: ", lockPath + " is not a regular file");
+    if (lock.get() < 0 || ::fstat(lock.get(), &lockInfo) != 0) return "cannot open " + lockPath + ": " + ErrorText();
+    if (!S_ISREG(lockInfo.st_mode)) return lockPath + " is not a regular file";
     if (!Lock(lock.get())) {
-        if (errno == EWOULDBLOCK) return Report("settings not saved: ", "another program holds " + lockPath);
-        return Report("settings not saved: ", "cannot lock " + lockPath + ": " + ErrorText());
+        if (errno == EWOULDBLOCK) return "another program holds " + lockPath;
+        return "cannot lock " + lockPath + ": " + ErrorText();
     }
 
     std::string failure;
     const std::optional<std::string> text = ReadWholeFile(path, failure);
     // Writing over a file we could not read would lose everything in it.
-    if (!text) return Report("settings not saved: ", failure);
+    if (!text) return failure;
     const std::optional<fs::path> target = WriteTarget(path, failure);
-    if (!target) return Report("settings not saved: ", failure);
+    if (!target) return failure;
     RemoveStaleTemporaries(*target);
     IniDocument document = IniDocument::Parse(*text);
-    if (document.Value(section, key) == value) return;
+    if (document.Value(section, key) == value) return std::nullopt;
     document.SetValue(section, key, value);
-    if (const auto replaceFailure = ReplaceFile(*target, document.Text()))
-        Report("settings not saved: ", *replaceFailure);
+    return ReplaceFile(*target, document.Text());
 }
 
 bool IniSettingsStore::Lock(int fd) {
-    if (lockWait_ <= 0ms) return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // Once a wait has run out, the holder may keep the lock for long: until it lets go, writes
+    // only try, so that neither a person nor the first-run values wait a full turn for each key.
+    if (lockWait_ <= 0ms || gaveUpWaiting_) {
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (locked) gaveUpWaiting_ = false;
+        return locked;
+    }
     // A blocking flock waits its turn behind the other writers, which polling would not; a
     // timer aimed at this thread interrupts it at the deadline.
     struct sigaction wake {
@@ -284,6 +294,7 @@ bool IniSettingsStore::Lock(int fd) {
     ::timer_delete(timer);
     ::sigaction(SIGALRM, &previous, nullptr);
     if (result == 0) return true;
+    gaveUpWaiting_ = error == EINTR;
     errno = error == EINTR ? EWOULDBLOCK : error;
     return false;
 }

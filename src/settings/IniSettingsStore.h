@@ -16,7 +16,8 @@ namespace glimmer {
 // torn file. A settings file that is a symbolic link stays one: the file it leads to is
 // replaced. Only a regular file of at most 1 MB is read. A write that fails, or that finds
 // the lock held longer than the store may wait, leaves the old file whole; each distinct
-// cause is said once on standard error.
+// cause is said once on standard error. Once a wait for the lock has run out, later writes
+// do not wait for it at all until one of them takes it.
 class IniSettingsStore final : public SettingsStore {
 public:
     // lockWait: how long a write waits for another process's write to end before it gives up.
@@ -27,8 +28,8 @@ public:
 
     std::string ReadSetting(std::string_view application, std::string_view section, std::string_view key,
                             std::string_view fallback) const override;
-    void WriteSetting(std::string_view application, std::string_view section, std::string_view key,
-                      std::string_view value) override;
+    WriteFailure WriteSetting(std::string_view application, std::string_view section, std::string_view key,
+                              std::string_view value) override;
     // Reads the application's file once.
     std::unique_ptr<const SettingsReader> Snapshot(std::string_view application) const override;
 
@@ -40,6 +41,9 @@ public:
 private:
     // The application's file as a document; an empty one, said once, when it cannot be read.
     IniDocument ReadDocument(std::string_view application) const;
+    // WriteSetting without saying why it failed.
+    WriteFailure Write(std::string_view application, std::string_view section, std::string_view key,
+                       std::string_view value);
     // Takes the write lock on `fd` within the wait this store allows.
     bool Lock(int fd);
     // Says once for each distinct cause what it meant.
@@ -47,6 +51,8 @@ private:
 
     std::filesystem::path folder_;
     std::chrono::milliseconds lockWait_;
+    // A wait for the lock ran out, and no write has taken the lock since.
+    bool gaveUpWaiting_ = false;
     mutable std::set<std::string> reported_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,15 @@ public:
                                     std::string_view fallback) const = 0;
 };
 
+// Why a write did not reach the store, in words for a person; nothing when it did.
+using WriteFailure = std::optional<std::string>;
+
 // The per-user store of text values.
 class SettingsStore : public SettingsReader {
 public:
     // Creates the section and key as needed, or replaces the text.
-    virtual void WriteSetting(std::string_view application, std::string_view section, std::string_view key,
-                              std::string_view value) = 0;
+    virtual WriteFailure WriteSetting(std::string_view application, std::string_view section, std::string_view key,
+                                      std::string_view value) = 0;
 
     // The values of one application as they are now, for many reads in a row: a store kept in a
     // file reads the file once here and never again for the snapshot. Keys of other applications

@@ -1,13 +1,16 @@
 #include "setup/setup.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "settings/FirstRun.h"
 #include "setup/Commands.h"
 #include "setup/Controls.h"
 #include "setup/KeyBindings.h"
@@ -53,6 +56,7 @@ QWidget* AddPage(QTabWidget* tabs, const QString& caption) {
 
 setup::setup(SettingsStore& store, const std::string& installFolder, QWidget* parent)
     : QDialog(parent),
+      store_(store, [this](const WriteFailure& failure) { ShowWriteOutcome(failure); }),
       installFolder_(installFolder),
       SSTab1(new TabControl(this, Twips(45, 45, 8565, 6135))),
       settingsPage_(AddPage(SSTab1, "Settings")),
@@ -69,7 +73,7 @@ setup::setup(SettingsStore& store, const std::string& installFolder, QWidget* pa
     SSTab1->setCurrentIndex(0);
 
     connect(settingsPage_.cmdColor, &QPushButton::clicked, this, [] { ControlPanels(DisplaySettingsCommand()); });
-    LoadSettings(store);
+    LoadSettings();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -81,7 +85,11 @@ void setup::BuildCommandStrip() {
     cmdAbout = Button(strip, "cmdAbout", "&About", Twips(6855, 60, 795, 375));
     cmdOK = Button(strip, "cmdOK", "&OK", Twips(7710, 60, 855, 375), ArialBold());
     cmdOK->setToolTip("Exit");
-    cmdOK->setDefault(true);
+    // Between Help and About, shown only while changes are not being saved.
+    notSaved_ = Label(strip, QString(), Twips(3075, 60, 3720, 375));
+    notSaved_->setObjectName("lblNotSaved");
+    notSaved_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    notSaved_->hide();
 
     connect(Command2, &QPushButton::clicked, this,
             [this] { Navigate(QString::fromStdString(installFolder_ + "Help")); });
@@ -89,25 +97,37 @@ void setup::BuildCommandStrip() {
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-// Each control gets its stored value, in the order of the keys, through its change handling.
-void setup::LoadSettings(SettingsStore& store) {
+// A store never set up first gets the first-run values, as the aquarium would write them at its
+// first run; then each control shows its value, in the order of the keys.
+void setup::LoadSettings() {
+    const SettingsAfterFirstRun loaded = ReadSettingsAfterFirstRun(store_);
+    store_.WriteLater(loaded.unwritten);
+    const BoundSettings settings{*loaded.settings, store_};
     SettingsPage& page = settingsPage_;
-    BindCheckBox(store, page.chkForce, "Force16");
-    BindCheckBox(store, page.chkShowMessage, "ShowMsg");
-    BindText(store, page.txtMessage, "Message");
-    BindText(store, page.txtFontSizeMsg, "FontSize");
-    BindCheckBox(store, page.chkSound, "Sound");
-    BindSoundOff(store, page.cboSoundOff);
-    BindVolume(store, page.vsbVolume, "Volume");
-    BindCorners(store, page.calendarCorners, "CalPos");
-    BindCheckBox(store, page.chkCalendar, "Calendar");
-    BindBar(store, tunePage_.hsbTunePC, tunePage_.txtTunePC, "Settings", "TunePC");
-    BindBar(store, page.hsbMouseS, page.txtMouseS, "Settings", "MouseSen");
-    BindCheckBox(store, page.chkBubblesEffect1, "Bubbles");
+    BindCheckBox(settings, page.chkForce, "Force16");
+    BindCheckBox(settings, page.chkShowMessage, "ShowMsg");
+    BindText(settings, page.txtMessage, "Message");
+    BindText(settings, page.txtFontSizeMsg, "FontSize");
+    BindCheckBox(settings, page.chkSound, "Sound");
+    BindSoundOff(settings, page.cboSoundOff);
+    BindVolume(settings, page.vsbVolume, "Volume");
+    BindCorners(settings, page.calendarCorners, "CalPos");
+    BindCheckBox(settings, page.chkCalendar, "Calendar");
+    BindBar(settings, tunePage_.hsbTunePC, tunePage_.txtTunePC, "Settings", "TunePC");
+    BindBar(settings, page.hsbMouseS, page.txtMouseS, "Settings", "MouseSen");
+    BindCheckBox(settings, page.chkBubblesEffect1, "Bubbles");
     for (int i = 0; i < FishPage::kKinds; ++i)
-        BindBar(store, fishPage_.HSBSpeed[i], fishPage_.txtSpeed[i], "Fish", "FishSpd" + std::to_string(i + 1));
+        BindBar(settings, fishPage_.HSBSpeed[i], fishPage_.txtSpeed[i], "Fish", "FishSpd" + std::to_string(i + 1));
     for (int i = 0; i < FishPage::kKinds; ++i)
-        BindBar(store, fishPage_.hsbFreq[i], fishPage_.txtFreq[i], "Fish", "FishFrq" + std::to_string(i + 1));
+        BindBar(settings, fishPage_.hsbFreq[i], fishPage_.txtFreq[i], "Fish", "FishFrq" + std::to_string(i + 1));
+}
+
+void setup::ShowWriteOutcome(const WriteFailure& failure) {
+    notSaved_->setVisible(failure.has_value());
+    if (!failure) return;
+    const QString line = "Settings not saved: " + QString::fromStdString(*failure);
+    notSaved_->setToolTip(line);
+    notSaved_->setText(QFontMetrics(notSaved_->font()).elidedText(line, Qt::ElideRight, notSaved_->width()));
 }
 
 void setup::ShowAbout() {

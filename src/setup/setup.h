@@ -7,15 +7,18 @@
 #include "setup/FishPage.h"
 #include "setup/SettingsPage.h"
 #include "setup/TunePage.h"
+#include "setup/WatchedStore.h"
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
 namespace glimmer {
 
 // `setup`, the settings dialog: three pages whose controls write their keys of the store the
-// moment they change, so there is nothing to apply or cancel; and the command strip with
-// Help, About and OK. OK, Escape and the close box close it.
+// moment the user changes them, so there is nothing to apply or cancel; and the command strip
+// with Help, About and OK, and a line saying why while changes are not being saved. OK, Alt+O,
+// Escape and the close box close it; Return does not.
 class setup final : public QDialog {
 public:
     // `installFolder` (ending with a slash) holds the thumbnails, the icon and the help viewer.
@@ -23,9 +26,11 @@ public:
 
 private:
     void BuildCommandStrip();
-    void LoadSettings(SettingsStore& store);
+    void LoadSettings();
+    void ShowWriteOutcome(const WriteFailure& failure);
     void ShowAbout();
 
+    WatchedStore store_;
     std::string installFolder_;
     QTabWidget* SSTab1;
     SettingsPage settingsPage_;
@@ -34,6 +39,7 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* cmdAbout = nullptr;
     QPushButton* cmdOK = nullptr;
+    QLabel* notSaved_ = nullptr;
 };
 
 }  // namespace glimmer

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "settings/SettingKeys.h"
+#include "support/HeldLock.h"
 #include "support/SceneFixture.h"
 
 namespace glimmer {
@@ -18,9 +21,9 @@ public:
                             std::string_view d) const override {
         return inner_.ReadSetting(a, s, k, d);
     }
-    void WriteSetting(std::string_view a, std::string_view s, std::string_view k, std::string_view v) override {
+    WriteFailure WriteSetting(std::string_view a, std::string_view s, std::string_view k, std::string_view v) override {
         writes.push_back(std::string(s) + "/" + std::string(k) + "=" + std::string(v));
-        inner_.WriteSetting(a, s, k, v);
+        return inner_.WriteSetting(a, s, k, v);
     }
     std::vector<std::string> writes;
 
@@ -37,8 +40,8 @@ public:
         ++keyReads;
         return inner_.ReadSetting(a, s, k, d);
     }
-    void WriteSetting(std::string_view a, std::string_view s, std::string_view k, std::string_view v) override {
-        inner_.WriteSetting(a, s, k, v);
+    WriteFailure WriteSetting(std::string_view a, std::string_view s, std::string_view k, std::string_view v) override {
+        return inner_.WriteSetting(a, s, k, v);
     }
     std::unique_ptr<const SettingsReader> Snapshot(std::string_view application) const override {
         ++wholeReads;
@@ -134,6 +137,31 @@ TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
     EXPECT_EQ(form.InstallFolder, "/opt/glimmerdeep/");
     EXPECT_TRUE(form.FirstFrame);
     EXPECT_FALSE(form.Exit().MouseArmed());
+}
+
+// Another program holding the settings lock at the first run: nothing can be written, yet the
+// scene runs with the first-run values (not the reader's "1" for every key), and the first-run
+// writer waits for the lock once, not once for each of its keys.
+TEST(FormLoad, AFirstRunThatCannotWriteStillUsesTheFirstRunValues) {
+    SceneFixture scene;
+    testing::HeldLock held(scene.store.FileOf(kApplication));
+    const auto start = std::chrono::steady_clock::now();
+    const Form1& form = scene.Load();
+    // The store waits a second for the lock; one wait for each of the 34 keys would be 34 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_FALSE(std::filesystem::exists(scene.store.FileOf(kApplication)));
+
+    const SceneSettings& settings = form.Settings();
+    EXPECT_EQ(settings.calendarOn, 0);
+    EXPECT_EQ(settings.showMessage, 0);
+    EXPECT_EQ(settings.message, "Message Goes Here");
+    EXPECT_EQ(settings.messageFontSize, 20);
+    EXPECT_EQ(settings.mouseSensitivity, 4);
+    EXPECT_EQ(settings.soundVolume, -769);
+    EXPECT_EQ(settings.soundOffAfter, "Never");
+    EXPECT_EQ(form.FrameDivider, 6);
+    EXPECT_EQ(form.Fish().Wait(7), 44);
+    EXPECT_FALSE(settings.tuneNoticeSeen);
 }
 
 struct StoredCase {

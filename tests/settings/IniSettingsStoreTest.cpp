@@ -247,11 +247,14 @@ TEST(IniSettingsStore, AWriteGivesUpOnALockHeldByAnotherProcessAndLeavesTheFileA
     char c;
     ASSERT_EQ(read(held[0], &c, 1), 1);
 
-    // The text already stored needs no lock, so the dialog opening under a held lock never waits.
-    EXPECT_EQ(StandardErrorOf([&] { store.WriteSetting("Pelmora1", "settings", "message", "kept"); }), "");
+    // The text already stored needs no lock, so it never waits.
+    EXPECT_EQ(StandardErrorOf(
+                  [&] { EXPECT_EQ(store.WriteSetting("Pelmora1", "settings", "message", "kept"), std::nullopt); }),
+              "");
     const std::string said = StandardErrorOf([&] {
-        store.WriteSetting("Pelmora1", "Settings", "Message", "lost");
-        store.WriteSetting("Pelmora1", "Settings", "Sound", "0");
+        // The caller learns why, as said on standard error.
+        EXPECT_EQ(store.WriteSetting("Pelmora1", "Settings", "Message", "lost"), "another program holds " + lockPath);
+        EXPECT_EQ(store.WriteSetting("Pelmora1", "Settings", "Sound", "0"), "another program holds " + lockPath);
     });
     EXPECT_EQ(FileText(store.FileOf("Pelmora1")), before);
     EXPECT_NE(said.find("another program holds " + lockPath), std::string::npos) << said;
@@ -259,7 +262,7 @@ TEST(IniSettingsStore, AWriteGivesUpOnALockHeldByAnotherProcessAndLeavesTheFileA
 
     close(release[1]);
     ASSERT_EQ(WaitFor(child), 0);
-    store.WriteSetting("Pelmora1", "Settings", "Message", "saved once the lock is free");
+    EXPECT_EQ(store.WriteSetting("Pelmora1", "Settings", "Message", "saved once the lock is free"), std::nullopt);
     EXPECT_EQ(store.ReadSetting("Pelmora1", "Settings", "Message", ""), "saved once the lock is free");
 }
 

@@ -121,12 +121,11 @@ private slots:
         QCOMPARE(OtherWindows(dialog), 0);
     }
 
-    // OK (by click, Alt+O or Enter), Escape and the close box all close the window.
+    // OK (by click or Alt+O), Escape and the close box all close the window.
     void theWindowCloses_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("OK") << "click";
         QTest::newRow("Alt+O") << "alt+o";
-        QTest::newRow("Enter") << "enter";
         QTest::newRow("Escape") << "escape";
         QTest::newRow("close box") << "close";
     }
@@ -138,7 +137,6 @@ private slots:
         fixture.Find<QWidget>("chkSound")->setFocus();
         if (how == "click") QTest::mouseClick(fixture.Find<QPushButton>("cmdOK"), Qt::LeftButton);
         if (how == "alt+o") QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);
-        if (how == "enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         if (how == "escape") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         if (how == "close") dialog.close();
         QTRY_VERIFY(!dialog.isVisible());

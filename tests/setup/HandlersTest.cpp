@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 #include "SetupFixture.h"
+#include "settings/SettingKeys.h"
+#include "support/HeldLock.h"
 
 using glimmer::testing::SetupFixture;
 
@@ -123,6 +127,122 @@ private slots:
         QCOMPARE(fixture.Stored("Settings/SoundOff"), "1");
         QTest::keyClick(combo, Qt::Key_Up);
         QCOMPARE(fixture.Stored("Settings/SoundOff"), "0");
+    }
+
+    // The minutes box never shows a text that is not stored: no completion of what is typed;
+    // the arrow keys step from the text shown and pick; leaving the box brings the stored
+    // value back.
+    void theMinutesBoxShowsOnlyWhatIsStored_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");   // after the key
+        QTest::addColumn<QString>("stored");  // after the key
+        QTest::newRow("no key: no completion") << "12" << 0 << "12"
+                                               << "45";
+        QTest::newRow("down from a text between items") << "12" << int(Qt::Key_Down) << "15"
+                                                        << "15";
+        QTest::newRow("up from a text between items") << "12" << int(Qt::Key_Up) << "10"
+                                                      << "10";
+        QTest::newRow("up from a typed item") << "90" << int(Qt::Key_Up) << "60"
+                                              << "60";
+        QTest::newRow("page down from a typed item") << "2" << int(Qt::Key_PageDown) << "3"
+                                                     << "3";
+        QTest::newRow("up from beyond the list") << "500" << int(Qt::Key_Up) << "480"
+                                                 << "480";
+        QTest::newRow("down from beyond the list picks nothing") << "500" << int(Qt::Key_Down) << "500"
+                                                                 << "45";
+        QTest::newRow("up from Never picks nothing") << "Never" << int(Qt::Key_Up) << "Never"
+                                                     << "45";
+        QTest::newRow("a text that is no number steps from the stored value") << "soon" << int(Qt::Key_Down) << "60"
+                                                                              << "60";
+    }
+
+    void theMinutesBoxShowsOnlyWhatIsStored() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        SetupFixture fixture({{"Settings/SoundOff", "45"}});
+        fixture.Open();
+        auto* combo = fixture.Find<QComboBox>("cboSoundOff");
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        if (key) QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(combo->currentText(), shown);
+        QCOMPARE(fixture.Stored("Settings/SoundOff"), stored.toStdString());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!combo->hasFocus());
+        QCOMPARE(combo->currentText(), stored);
+        QCOMPARE(fixture.Stored("Settings/SoundOff"), stored.toStdString());
+    }
+
+    // Return in a text box (or anywhere but on a button) leaves the dialog open; Escape and
+    // Alt+O close it from anywhere.
+    void onlyTheClosingKeysClose_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return in the message") << "txtMessage" << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("Enter in the font size") << "txtFontSizeMsg" << int(Qt::Key_Enter) << 0 << false;
+        QTest::newRow("Return in the minutes box") << "cboSoundOff" << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("Return on a check box") << "chkSound" << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("Escape in the message") << "txtMessage" << int(Qt::Key_Escape) << 0 << true;
+        QTest::newRow("Alt+O in the message") << "txtMessage" << int(Qt::Key_O) << int(Qt::AltModifier) << true;
+        QTest::newRow("Return on OK") << "cmdOK" << int(Qt::Key_Return) << 0 << true;
+    }
+
+    void onlyTheClosingKeysClose() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        SetupFixture fixture;
+        glimmer::setup& dialog = fixture.Open();
+        auto* widget = fixture.Find<QWidget>(control);
+        widget->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // An access key clicks its button a moment later, as a press shown on the button.
+        if (closes) {
+            QTRY_VERIFY(!dialog.isVisible());
+        } else {
+            QTest::qWait(300);
+            QVERIFY(dialog.isVisible());
+        }
+    }
+
+    // Another program holding the settings lock: the first write waits its turn and gives up,
+    // later ones only try, so the dialog stays quick; one line says that and why, and goes
+    // once a write is saved again, with the changes that could not be saved before.
+    void aHeldLockIsWaitedForOnceAndSaid() {
+        SetupFixture fixture;
+        fixture.Open();
+        const auto* line = fixture.Find<QLabel>("lblNotSaved");
+        QVERIFY(line);
+        QVERIFY(!line->isVisible());
+        auto* bar = fixture.Find<QScrollBar>("hsbMouseS");
+        bar->setFocus();
+        glimmer::testing::HeldLock held(fixture.store.FileOf(glimmer::kApplication));
+
+        QElapsedTimer timer;
+        timer.start();
+        for (int move = 0; move < 8; ++move) QTest::keyClick(bar, Qt::Key_Right);
+        // One wait of a second, not eight.
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QTest::mouseClick(fixture.Find<QCheckBox>("chkCalendar"), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(fixture.Stored("Settings/MouseSen"), "4");
+        QCOMPARE(fixture.Stored("Settings/Calendar"), "0");
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->text().startsWith("Settings not saved: another program holds"), qPrintable(line->text()));
+        QVERIFY2(line->toolTip().contains("another program holds"), qPrintable(line->toolTip()));
+
+        held.Release();
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(fixture.Stored("Settings/MouseSen"), "13");
+        QCOMPARE(fixture.Stored("Settings/Calendar"), "1");
+        QVERIFY(!line->isVisible());
     }
 
     void textBoxesWriteEveryChange() {

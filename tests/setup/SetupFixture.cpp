@@ -23,10 +23,10 @@ std::string RecordingStore::ReadSetting(std::string_view application, std::strin
     return inner_.ReadSetting(application, section, key, fallback);
 }
 
-void RecordingStore::WriteSetting(std::string_view application, std::string_view section, std::string_view key,
-                                  std::string_view value) {
+WriteFailure RecordingStore::WriteSetting(std::string_view application, std::string_view section, std::string_view key,
+                                          std::string_view value) {
     writes.push_back(std::string(section) + "/" + std::string(key) + "=" + std::string(value));
-    inner_.WriteSetting(application, section, key, value);
+    return inner_.WriteSetting(application, section, key, value);
 }
 
 SetupFixture::SetupFixture(std::initializer_list<Change> changes) {

@@ -20,8 +20,8 @@ public:
     explicit RecordingStore(SettingsStore& inner) : inner_(inner) {}
     std::string ReadSetting(std::string_view application, std::string_view section, std::string_view key,
                             std::string_view fallback) const override;
-    void WriteSetting(std::string_view application, std::string_view section, std::string_view key,
-                      std::string_view value) override;
+    WriteFailure WriteSetting(std::string_view application, std::string_view section, std::string_view key,
+                              std::string_view value) override;
 
     std::vector<std::string> writes;
 
