@@ -12,7 +12,6 @@ namespace glimmer {
 // every first-run value, overwriting what is there. Both the aquarium and the settings dialog
 // run it before they read the settings, so that what the user sets in the dialog before the
 // first aquarium run is not overwritten by it.
-//
 struct SettingsAfterFirstRun {
     // The screen saver's settings as they now are. A first-run value that the store could not
     // write (another program holding its lock, a full disk) is among them all the same, so that
