@@ -26,6 +26,7 @@ public:
     void KeepDisplayAwake(bool keepAwake) override;
     bool ShowMessage(const std::string& title, const std::string& text, bool critical) override;
     bool StartProgram(const std::vector<std::string>& commandLine) override;
+    std::string WhyNoDisplay() override;
     bool TopLevelWindowExists(const std::string& title) override;
     bool AnotherInstanceRuns() override;
 
