@@ -12,23 +12,39 @@ start_xvfb
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 
 "$WINDOW_CHURN" 50 >"$work/churn" &
-helper_pids=$!
+churn_pid=$!
+helper_pids=$churn_pid
+# The busy desktop is paused while a started scene is looked at and ended; a paused process
+# would not see the SIGTERM of the clean-up.
+trap 'kill -CONT "$churn_pid" 2>/dev/null; cleanup' EXIT
 for _ in $(seq 100); do grep -q ready "$work/churn" && break; sleep 0.1; done
 grep -q ready "$work/churn" || fail "the busy desktop did not start"
 # Away from the churning windows, so that a key goes to the scene.
 xdotool mousemove 1270 710
 
+ini=$XDG_CONFIG_HOME/glimmerdeep/Pelmora1.ini
 for round in $(seq 5); do
+  rm -f "$ini"
+  kill -CONT "$churn_pid"
   "$program" /s 2>"$work/stderr" &
   scene_pid=$!
+  # The first-run values are written once the look at the windows is done.
+  for _ in $(seq 600); do
+    alive || fail "round $round: \"/s\" ended at its start"
+    grep -qs '^SetReg=2' "$ini" && break
+    sleep 0.1
+  done
+  grep -qs '^SetReg=2' "$ini" || fail "round $round: \"/s\" did not get to its settings in 60 s"
+  kill -STOP "$churn_pid"
   wait_for_scene_window || fail "round $round: no scene"
-  for _ in $(seq 50); do alive || break; xdotool key x 2>/dev/null || true; sleep 0.1; done
+  for _ in $(seq 50); do alive || break; xdotool key x; sleep 0.1; done
   alive && fail "round $round: the scene still runs 5 s after a key"
   status=0
   wait "$scene_pid" || status=$?
   scene_pid=''
   [ "$status" -eq 0 ] || fail "round $round: \"/s\" ended with status $status"
 done
+kill -CONT "$churn_pid"
 
 # "/c" becomes the installation folder's Setup once the look at the windows is done.
 mkdir "$work/install"
