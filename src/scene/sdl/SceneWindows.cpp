@@ -112,7 +112,7 @@ public:
         if (gone_) return Change::Gone;
         // Asked of the server a few times a second: soon enough to follow a resize.
         const auto now = std::chrono::steady_clock::now();
-        if (now < nextCheck_) return Change::Same;
+        if (!display_ || now < nextCheck_) return Change::Same;
         nextCheck_ = now + std::chrono::milliseconds(100);
         const std::optional<HostWindow> host = FindHostWindow(display_, id_);
         if (!host) {
