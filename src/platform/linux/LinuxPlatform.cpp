@@ -123,10 +123,6 @@ bool LinuxPlatform::StartProgram(const std::vector<std::string>& commandLine) {
 
 namespace {
 
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
 // A window's title, empty when it has none or went away meanwhile.
 class TitleReader {
 public:
@@ -181,18 +177,22 @@ bool FindTitle(Display* display, const TitleReader& titleOf, Window window, cons
 
 }  // namespace
 
-std::string LinuxPlatform::WhyNoDisplay() {
-    const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
-    return display ? std::string() : NoDisplayReason();
+void LinuxPlatform::DisplayCloser::operator()(Display* display) const { XCloseDisplay(display); }
+
+Display* LinuxPlatform::XDisplay() {
+    if (!display_) display_.reset(XOpenDisplay(nullptr));
+    return display_.get();
 }
 
+std::string LinuxPlatform::WhyNoDisplay() { return XDisplay() ? std::string() : NoDisplayReason(); }
+
 bool LinuxPlatform::TopLevelWindowExists(const std::string& title) {
-    std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    Display* const display = XDisplay();
     if (!display) return false;
     // The windows of other programs come and go while they are read: one that went away after
     // the list was made is passed over.
-    XErrorTrap trap(display.get());
-    return FindTitle(display.get(), TitleReader(display.get()), DefaultRootWindow(display.get()), title, 2);
+    XErrorTrap trap(display);
+    return FindTitle(display, TitleReader(display), DefaultRootWindow(display), title, 2);
 }
 
 bool LinuxPlatform::AnotherInstanceRuns() { return instances_.OthersRunning(); }
