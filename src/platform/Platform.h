@@ -47,6 +47,9 @@ public:
     // Starts a program without a shell; arguments are passed as they are. false when it could not start.
     virtual bool StartProgram(const std::vector<std::string>& commandLine) = 0;
 
+    // Why no display can be reached, in one line for the user; empty when one can.
+    virtual std::string WhyNoDisplay() = 0;
+
     // Whether a top-level window with exactly this title exists on the desktop.
     virtual bool TopLevelWindowExists(const std::string& title) = 0;
 

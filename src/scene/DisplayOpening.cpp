@@ -73,8 +73,10 @@ void Form1::OpenDirectDrawSession() {
         // Whether 16 bits opened is not asked: when they did not, the form itself is what shows.
         drawing.InitDisplay(kSceneWidth, kSceneHeight, kFallbackDepth, "");
     } else if (!drawing.InitDisplay(kSceneWidth, kSceneHeight, trusted->bitsPerPixel, "")) {
-        services_.platform.ShowMessage(std::string(kFailureTitle), FailureMessage(trusted->suffix),
-                                       /*critical=*/true);
+        // A display that went away at once (a host's window destroyed) is no matter of colour.
+        if (!drawing.DisplayGone())
+            services_.platform.ShowMessage(std::string(kFailureTitle), FailureMessage(trusted->suffix),
+                                           /*critical=*/true);
         ExitCode = 1;
         exitRule_.Unload();
         services_.loop.Quit();

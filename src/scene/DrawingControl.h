@@ -33,6 +33,9 @@ public:
 
     // true when the display is open at width x height.
     virtual bool InitDisplay(int width, int height, int bitsPerPixel, const std::string& text) = 0;
+    // Whether what the display is shown in went away for good (a host's window that was
+    // destroyed): nothing can be shown any more, whatever the depth.
+    virtual bool DisplayGone() const = 0;
 
     // A new sprite without frames.
     virtual Sprite CreateSprite() = 0;

@@ -56,7 +56,8 @@ public:
 
     // --- Display and pictures (DisplayOpening.cpp, SpriteCatalogue.cpp) ----------------
     // Opens the 800 x 600 display at the desktop's depth where the scene trusts it, else at 16
-    // bits, then loads the pictures; a trusted depth that does not open ends the scene.
+    // bits, then loads the pictures; a trusted depth that does not open ends the scene, saying
+    // why unless the display went away (then nothing can be said about its colour).
     void OpenDirectDrawSession();
     void LoadSpriteCatalogue();
     // What the form says when the display did not take over the screen: its two labels over

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/StandardError.h"
 #include "settings/IniSettingsStore.h"
@@ -10,16 +12,27 @@
 
 namespace {
 
+// Qt's messages while the application starts; on a display it cannot reach they only lead up to
+// its fatal message ("could not connect to display", "could not load the platform plugin").
+std::vector<std::string> startMessages;
+bool starting = true;
+
 // Qt ends the program with an abort when it cannot reach its display (and on its other fatal
 // errors); a person gets its reason in one line and a failing status instead.
 void EndOnFatalMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         const char* display = std::getenv("DISPLAY");
+        // The first of Qt's messages names the cause; the fatal one only the consequence.
+        const std::string why =
+            startMessages.empty() ? message.section('\n', 0, 0).toStdString() : startMessages.front();
         glimmer::SayOnStandardError("the settings dialog cannot open on display \"", display ? display : "",
-                                    "\": ", message.section('\n', 0, 0).toStdString());
+                                    "\": ", why);
         std::_Exit(1);
     }
-    std::cerr << message.toStdString() << '\n';
+    if (starting)
+        startMessages.push_back(message.toStdString());
+    else
+        std::cerr << message.toStdString() << '\n';
 }
 
 }  // namespace
@@ -36,6 +49,8 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(EndOnFatalMessage);
     QApplication application(argc, argv);
+    starting = false;
+    for (const std::string& message : startMessages) std::cerr << message << '\n';
     // A person is waiting on each change: wait up to a second for another writer, then say so.
     glimmer::IniSettingsStore store(glimmer::IniSettingsStore::DefaultFolder(), std::chrono::seconds(1));
     glimmer::setup window(store, QCoreApplication::applicationDirPath().toStdString() + '/');

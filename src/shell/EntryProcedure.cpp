@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/StandardError.h"
 #include "shell/Module1.h"
 
 namespace glimmer {
@@ -26,7 +27,17 @@ int EntryProcedure(std::string_view commandLine, Platform& platform, const RunMo
     // are open and asked for it.
     if (selector == "/s" && !displayPropertiesOpen && anotherInstanceRuns) return 0;
 
-    switch (ModeFor(selector)) {
+    const RunMode mode = ModeFor(selector);
+    // Without a display nothing can be shown, and the one line says why. The settings dialog, a
+    // program of its own, finds its display itself.
+    if (mode != RunMode::None && mode != RunMode::Configure) {
+        if (const std::string why = platform.WhyNoDisplay(); !why.empty()) {
+            SayOnStandardError(why);
+            return 1;
+        }
+    }
+
+    switch (mode) {
         case RunMode::Run: return actions.runScene();
         case RunMode::Preview: return actions.showPreview(commandText);
         case RunMode::Configure: return actions.showSettings();

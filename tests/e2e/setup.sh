@@ -69,10 +69,11 @@ scene_pid=''
 [ "$status" -eq 0 ] || fail "exit status $status after Alt+O"
 [ "$(stored SetReg)" = 2 ] || fail "the dialog changed SetReg"
 
-# A display that cannot be reached: one clear reason and status 1, not Qt's abort.
+# A display that cannot be reached: one line with the reason and status 1, not Qt's abort.
 status=0
 DISPLAY=:65000 "$program" /c 2>"$work/unreachable" || status=$?
 [ "$status" -eq 1 ] || fail "status $status with an unreachable display"
 grep -q '^Setup: the settings dialog cannot open on display ":65000"' "$work/unreachable" ||
   fail "no clear reason with an unreachable display: $(cat "$work/unreachable")"
+[ "$(wc -l <"$work/unreachable")" -eq 1 ] || fail "more than one line with an unreachable display: $(cat "$work/unreachable")"
 echo "1 passed, 0 failed"

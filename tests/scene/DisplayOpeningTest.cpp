@@ -139,6 +139,22 @@ TEST(DisplayOpening, AMatchedDepthThatWillNotOpenIsExplainedAndEndsTheScene) {
     }
 }
 
+// A host's window destroyed as the scene starts leaves nothing to show the scene in: the scene
+// ends without blaming the colour depth.
+TEST(DisplayOpening, ADisplayThatWentAwayEndsTheSceneWithoutTheColourMessage) {
+    SceneFixture scene;
+    scene.platform.desktopSize = {1024, 768};
+    scene.platform.desktopDepth = 24;
+    scene.platform.displayModes = {{1024, 768, 24}};
+    scene.drawing.initDisplayResults = {{24, false}};
+    scene.drawing.displayGone = true;
+    scene.Load();
+
+    EXPECT_TRUE(scene.platform.messages.empty());
+    EXPECT_TRUE(scene.loop.Quitting());
+    EXPECT_EQ(scene.drawing.CountOf("LoadSpriteFrame"), 0);
+}
+
 // When the display did not take over the screen the form's two labels and its mode list are
 // what the user gets to read.
 TEST(DisplayOpening, TheNoticeWhenTheDisplayDidNotOpenNamesTheModesToTry) {

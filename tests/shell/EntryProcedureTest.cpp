@@ -19,32 +19,44 @@ struct EntryCase {
     Opened expected;
 };
 
-Opened OpenedBy(const EntryCase& c, std::string* previewCommandText = nullptr) {
+struct Outcome {
+    Opened opened = Opened::Nothing;
+    int status = 0;
+};
+
+Outcome RunEntry(const EntryCase& c, const std::string& noDisplay = "", std::string* previewCommandText = nullptr) {
     FakePlatform platform;
     platform.anotherInstanceRuns = c.anotherInstance;
+    platform.noDisplay = noDisplay;
     if (c.displayPropertiesOpen) platform.windowTitles.insert("Display Properties");
-    Opened opened = Opened::Nothing;
+    Outcome outcome;
     const RunModeActions actions{
         .runScene =
             [&] {
-                opened = Opened::Scene;
+                outcome.opened = Opened::Scene;
                 return 0;
             },
         .showPreview =
             [&](std::string_view text) {
-                opened = Opened::Preview;
+                outcome.opened = Opened::Preview;
                 if (previewCommandText) *previewCommandText = text;
                 return 0;
             },
         .showSettings =
             [&] {
-                opened = Opened::Settings;
+                outcome.opened = Opened::Settings;
                 return 0;
             },
     };
-    EXPECT_EQ(EntryProcedure(c.commandLine, platform, actions), 0);
-    if (!platform.messages.empty()) opened = Opened::PasswordNotice;
-    return opened;
+    outcome.status = EntryProcedure(c.commandLine, platform, actions);
+    if (!platform.messages.empty()) outcome.opened = Opened::PasswordNotice;
+    return outcome;
+}
+
+Opened OpenedBy(const EntryCase& c, std::string* previewCommandText = nullptr) {
+    const Outcome outcome = RunEntry(c, "", previewCommandText);
+    EXPECT_EQ(outcome.status, 0);
+    return outcome.opened;
 }
 
 TEST(EntryProcedure, OpensTheWindowOfTheModeTheCommandLineNames) {
@@ -75,6 +87,24 @@ TEST(EntryProcedure, ThePreviewGetsTheWholeCommandTextTrimmedAndInLowerCase) {
     std::string text;
     OpenedBy({"  /P 0x1A00003 ", false, false, Opened::Preview}, &text);
     EXPECT_EQ(text, "/p 0x1a00003");
+}
+
+// Nothing can be shown without a display: the modes that show a window open nothing and fail
+// (the program has said why); the settings dialog, a program of its own, looks for its display
+// itself, and a selector that names no mode still ends quietly.
+TEST(EntryProcedure, WithoutADisplayTheModesThatShowAWindowOpenNothingAndFail) {
+    const EntryCase cases[] = {
+        {"", false, false, Opened::Nothing},        {"/s", false, false, Opened::Nothing},
+        {"/p 1234", false, false, Opened::Nothing}, {"/a", false, false, Opened::Nothing},
+        {"/c", false, false, Opened::Settings},     {"/x", false, false, Opened::Nothing},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        const Outcome outcome = RunEntry(c, "no display: DISPLAY is not set");
+        EXPECT_EQ(outcome.opened, c.expected);
+        const bool showsAWindow = c.expected == Opened::Nothing && std::string_view(c.commandLine) != "/x";
+        EXPECT_EQ(outcome.status, showsAWindow ? 1 : 0);
+    }
 }
 
 TEST(Module1, ThePowerSettingReachesTheDesktopOnlyOnceTheSceneWindowIsHooked) {

@@ -54,6 +54,25 @@ TEST(Pelmora1, APreviewWithNoWindowToDrawInEndsAtOnceWithOneLineAndAFailingStatu
     }
 }
 
+// Every mode that shows something says in one line why no display could be reached, and fails;
+// a DISPLAY that names no server is told apart from none at all.
+TEST(Pelmora1, WithoutADisplayEveryModeSaysTheRealCauseInOneLine) {
+    struct Case {
+        const char* environment;
+        const char* line;
+    };
+    for (const Case& c : {Case{"", "Pelmora1: no display: DISPLAY is not set\n"},
+                          Case{"DISPLAY=:4093 ", "Pelmora1: cannot open display \":4093\"\n"}}) {
+        for (const char* arguments : {"/s", "", "/p 1234", "/a", "--root", "--window-id 0x400001"}) {
+            // A hosted saver is given its window; the time limit is for a program that waits instead.
+            const Result result =
+                RunPelmora1(arguments, std::string(c.environment) + "XSCREENSAVER_WINDOW=0x400001 timeout 20 ");
+            EXPECT_EQ(result.status, 1) << c.environment << arguments;
+            EXPECT_EQ(result.output, c.line) << c.environment << arguments;
+        }
+    }
+}
+
 TEST(Pelmora1, HelpAndVersionPrintTheUsualText) {
     const Result help = RunPelmora1("--help");
     EXPECT_EQ(help.status, 0);

@@ -32,6 +32,7 @@ public:
         startedPrograms.push_back(commandLine);
         return true;
     }
+    std::string WhyNoDisplay() override { return noDisplay; }
     bool TopLevelWindowExists(const std::string& title) override { return windowTitles.count(title) > 0; }
     bool AnotherInstanceRuns() override { return anotherInstanceRuns; }
 
@@ -44,6 +45,7 @@ public:
     std::vector<Message> messages;
     bool canShowMessages = true;
     std::vector<std::vector<std::string>> startedPrograms;
+    std::string noDisplay;  // empty: a display can be reached
     std::set<std::string> windowTitles;
     bool anotherInstanceRuns = false;
 };

@@ -34,6 +34,7 @@ public:
     explicit RecordingDrawingControl(const Clock& clock) : clock_(clock) {}
 
     bool InitDisplay(int width, int height, int bitsPerPixel, const std::string& text) override;
+    bool DisplayGone() const override { return displayGone; }
     Sprite CreateSprite() override;
     void LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) override;
     void SetSpriteFrame(Sprite sprite, int frame) override;
@@ -60,6 +61,7 @@ public:
 
     // What InitDisplay answers, by bits per pixel; depths not listed open.
     std::map<int, bool> initDisplayResults;
+    bool displayGone = false;
     // Set false to keep long runs light: sprite state is still kept.
     bool recording = true;
     std::vector<Call> calls;

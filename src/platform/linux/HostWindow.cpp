@@ -1,20 +1,14 @@
 #include "platform/linux/HostWindow.h"
 
+#include "platform/linux/XErrorTrap.h"
+
 namespace glimmer {
 
-namespace {
-
-// The failed request answers for itself; Xlib's default handler would end the program.
-int IgnoreError(Display*, XErrorEvent*) { return 0; }
-
-}  // namespace
-
 std::optional<HostWindow> FindHostWindow(Display* display, unsigned long id) {
-    XSync(display, False);
-    const XErrorHandler previous = XSetErrorHandler(IgnoreError);
+    // An id that names no window, or a window that just went away, answers for itself.
+    XErrorTrap trap(display);
     XWindowAttributes attributes{};
     const Status found = XGetWindowAttributes(display, id, &attributes);
-    XSetErrorHandler(previous);
     if (!found || attributes.c_class != InputOutput) return std::nullopt;
     return HostWindow{id, attributes.width, attributes.height};
 }

@@ -13,8 +13,11 @@
 
 #include "platform/MessageText.h"
 #include "platform/StandardError.h"
+#include "platform/linux/ChildrenEndWithUs.h"
 #include "platform/linux/InstallFolder.h"
+#include "platform/linux/NoDisplay.h"
 #include "platform/linux/VideoStart.h"
+#include "platform/linux/XErrorTrap.h"
 
 extern char** environ;
 
@@ -100,8 +103,11 @@ bool LinuxPlatform::ShowMessage(const std::string& title, const std::string& tex
     const Uint32 flags = critical ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     // The box is as wide as its longest line: long lines would run off a small screen.
     const std::string lines = WrapMessageText(text);
-    if (!hosted_ && VideoReady() && SDL_ShowSimpleMessageBox(flags, title.c_str(), lines.c_str(), nullptr) == 0)
-        return true;
+    if (!hosted_ && VideoReady()) {
+        // SDL shows the box from a child process, which must not outlive this one.
+        const ChildrenEndWithUs box;
+        if (SDL_ShowSimpleMessageBox(flags, title.c_str(), lines.c_str(), nullptr) == 0) return true;
+    }
     SayOnStandardError(title, ": ", text);
     return false;
 }
@@ -117,56 +123,76 @@ bool LinuxPlatform::StartProgram(const std::vector<std::string>& commandLine) {
 
 namespace {
 
-struct DisplayCloser {
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
+// A window's title, empty when it has none or went away meanwhile.
+class TitleReader {
+public:
+    explicit TitleReader(Display* display)
+        : display_(display),
+          netWmName_(XInternAtom(display, "_NET_WM_NAME", True)),
+          utf8_(XInternAtom(display, "UTF8_STRING", True)) {}
 
-std::string WindowTitle(Display* display, Window window) {
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", True);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
-    if (netWmName != None && utf8 != None) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after,
-                               &data) == Success &&
-            data) {
-            std::string title(reinterpret_cast<char*>(data), count);
-            XFree(data);
-            if (!title.empty()) return title;
+    std::string operator()(Window window) const {
+        if (netWmName_ != None && utf8_ != None) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display_, window, netWmName_, 0, 1024, False, utf8_, &type, &format, &count, &after,
+                                   &data) == Success &&
+                data) {
+                std::string title(reinterpret_cast<char*>(data), count);
+                XFree(data);
+                if (!title.empty()) return title;
+            }
         }
+        char* name = nullptr;
+        std::string title;
+        if (XFetchName(display_, window, &name) && name) {
+            title = name;
+            XFree(name);
+        }
+        return title;
     }
-    char* name = nullptr;
-    std::string title;
-    if (XFetchName(display, window, &name) && name) {
-        title = name;
-        XFree(name);
-    }
-    return title;
-}
+
+private:
+    Display* display_;
+    Atom netWmName_;
+    Atom utf8_;
+};
 
 // Top-level windows: the root's children and, under a window manager that frames them,
 // the children of those frames.
-bool FindTitle(Display* display, Window window, const std::string& title, int depth) {
+bool FindTitle(Display* display, const TitleReader& titleOf, Window window, const std::string& title, int depth) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
     std::unique_ptr<Window, int (*)(void*)> owned(children, XFree);
     for (unsigned int i = 0; i < count; ++i) {
-        if (WindowTitle(display, children[i]) == title) return true;
-        if (depth > 1 && FindTitle(display, children[i], title, depth - 1)) return true;
+        if (titleOf(children[i]) == title) return true;
+        if (depth > 1 && FindTitle(display, titleOf, children[i], title, depth - 1)) return true;
     }
     return false;
 }
 
 }  // namespace
 
+void LinuxPlatform::DisplayCloser::operator()(Display* display) const { XCloseDisplay(display); }
+
+Display* LinuxPlatform::XDisplay() {
+    if (!display_) display_.reset(XOpenDisplay(nullptr));
+    return display_.get();
+}
+
+std::string LinuxPlatform::WhyNoDisplay() { return XDisplay() ? std::string() : NoDisplayReason(); }
+
 bool LinuxPlatform::TopLevelWindowExists(const std::string& title) {
-    std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
+    Display* const display = XDisplay();
     if (!display) return false;
-    return FindTitle(display.get(), DefaultRootWindow(display.get()), title, 2);
+    // The windows of other programs come and go while they are read: one that went away after
+    // the list was made is passed over.
+    XErrorTrap trap(display);
+    return FindTitle(display, TitleReader(display), DefaultRootWindow(display), title, 2);
 }
 
 bool LinuxPlatform::AnotherInstanceRuns() { return instances_.OthersRunning(); }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Platform.h"
 #include "platform/linux/InstanceLock.h"
+
+struct _XDisplay;  // Xlib's Display
 
 namespace glimmer {
 
@@ -26,14 +30,24 @@ public:
     void KeepDisplayAwake(bool keepAwake) override;
     bool ShowMessage(const std::string& title, const std::string& text, bool critical) override;
     bool StartProgram(const std::vector<std::string>& commandLine) override;
+    std::string WhyNoDisplay() override;
     bool TopLevelWindowExists(const std::string& title) override;
     bool AnotherInstanceRuns() override;
 
 private:
+    struct DisplayCloser {
+        void operator()(_XDisplay* display) const;
+    };
+
     // Starts SDL's video on first use; false when no display can be reached.
     bool VideoReady();
+    // The program's own connection to the X display, made on first use and kept: an X server
+    // left without clients for a moment resets, and refuses the next one meanwhile. nullptr
+    // while none can be made.
+    _XDisplay* XDisplay();
 
     InstanceLock instances_;
+    std::unique_ptr<_XDisplay, DisplayCloser> display_;
     bool videoStarted_ = false;
     bool videoFailed_ = false;
     int cursorCount_ = 0;

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/linux/NoDisplay.h"
+
 namespace glimmer {
 
 bool StartVideo() {
@@ -14,7 +16,7 @@ bool StartVideo() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((asked && *asked) || (driver != "offscreen" && driver != "dummy")) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetError("no display can be reached (is DISPLAY set?)");
+    SDL_SetError("%s", NoDisplayReason().c_str());
     return false;
 }
 

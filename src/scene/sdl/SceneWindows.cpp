@@ -2,11 +2,13 @@
 
 #include <X11/Xlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <string_view>
 
 #include "platform/linux/HostWindow.h"
 #include "platform/linux/Monitors.h"
+#include "platform/linux/NoDisplay.h"
 #include "platform/linux/WindowManager.h"
 
 namespace glimmer {
@@ -67,11 +69,13 @@ private:
     std::vector<SDL_Window*> windows_;
 };
 
-// Errors about the host's window after it went away (a picture sent just before) are expected;
-// Xlib's default handler would end the program on them. Any other error goes on as before.
+// Requests about the host's window fail once it went away, on SDL's connection as on ours (a
+// picture sent just before, or SDL taking a window that was destroyed meanwhile); Xlib's default
+// handler would end the program on them. Errors about anything else go on as before.
+std::atomic<unsigned long> hostedWindow{None};
 XErrorHandler errorsBeforeHosting = nullptr;
-int IgnoreVanishedWindow(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+int IgnoreErrorsAboutHostedWindow(Display* display, XErrorEvent* error) {
+    if (error->resourceid == hostedWindow) return 0;
     return errorsBeforeHosting ? errorsBeforeHosting(display, error) : 0;
 }
 
@@ -85,28 +89,36 @@ public:
 
     std::vector<SDL_Window*> Open() override {
         Close();
-        const std::optional<HostWindow> host = display_ ? FindHostWindow(display_, id_) : std::nullopt;
-        if (!host) {
-            SDL_SetError("the host's window 0x%lx is gone", id_);
+        if (!display_) {
+            SDL_SetError("%s", NoDisplayReason().c_str());
             return {};
         }
+        const std::optional<HostWindow> host = FindHostWindow(display_, id_);
+        if (!host) return WentAway();
         width_ = host->width;
         height_ = host->height;
+        hostedWindow = id_;
+        if (!errorsBeforeHosting) errorsBeforeHosting = XSetErrorHandler(IgnoreErrorsAboutHostedWindow);
         // SDL takes a window it did not make as it is: it selects none of its input, and
         // destroying the SDL window leaves the host's window alone.
         window_ = SDL_CreateWindowFrom(reinterpret_cast<const void*>(id_));
+        // A window that went away while SDL took it gave SDL no size to go by: it is not drawn in.
+        if (!FindHostWindow(display_, id_)) return WentAway();
         if (!window_) return {};
-        if (!errorsBeforeHosting) errorsBeforeHosting = XSetErrorHandler(IgnoreVanishedWindow);
         return {window_};
     }
 
     Change Check() override {
+        if (gone_) return Change::Gone;
         // Asked of the server a few times a second: soon enough to follow a resize.
         const auto now = std::chrono::steady_clock::now();
-        if (now < nextCheck_) return Change::Same;
+        if (!display_ || now < nextCheck_) return Change::Same;
         nextCheck_ = now + std::chrono::milliseconds(100);
         const std::optional<HostWindow> host = FindHostWindow(display_, id_);
-        if (!host) return Change::Gone;
+        if (!host) {
+            NoteGone();
+            return Change::Gone;
+        }
         return host->width == width_ && host->height == height_ ? Change::Same : Change::Resized;
     }
 
@@ -116,11 +128,23 @@ private:
         window_ = nullptr;
     }
 
+    void NoteGone() {
+        gone_ = true;
+        SDL_SetError("the host's window 0x%lx went away", id_);
+    }
+
+    std::vector<SDL_Window*> WentAway() {
+        Close();
+        NoteGone();
+        return {};
+    }
+
     unsigned long id_;
     Display* display_;
     SDL_Window* window_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool gone_ = false;
     std::chrono::steady_clock::time_point nextCheck_{};
 };
 

@@ -18,7 +18,7 @@ public:
     // could be made. SDL's video must be running.
     virtual std::vector<SDL_Window*> Open() = 0;
     // Asked between frames: whether the windows changed in a way that needs Open again, or went
-    // away for good.
+    // away for good (with SDL's error set to say so, the first time).
     virtual Change Check() = 0;
 };
 
@@ -26,8 +26,9 @@ public:
 // borderless window exactly over it.
 std::unique_ptr<SceneWindows> MonitorWindows();
 
-// The host's window `id`; the scene follows its size and ends when it goes away. Nothing is
-// asked of the window but its size: no input events, no cursor, no change of its attributes.
+// The host's window `id`; the scene follows its size and ends when it goes away, also when it
+// goes away while it is being opened. Nothing is asked of the window but its size: no input
+// events, no cursor, no change of its attributes.
 std::unique_ptr<SceneWindows> HostWindowOf(unsigned long id);
 
 enum class HostWindowLookup { Found, NoSuchWindow, NoDisplay };

@@ -41,6 +41,11 @@ bool SdlDrawingControl::OpenScreens() {
     return !screens_.empty();
 }
 
+void SdlDrawingControl::NoteWindowTrouble() {
+    displayFailure_ = SDL_GetError();
+    displayGone_ = windows_->Check() == SceneWindows::Change::Gone;
+}
+
 bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, const std::string&) {
     CloseDisplay();
     if (!videoStarted_) videoStarted_ = StartVideo();
@@ -54,7 +59,7 @@ bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, con
     pictures_.SetTargetFormat(pixelFormat_);
     displayOpen_ = OpenScreens();
     if (!displayOpen_) {
-        displayFailure_ = SDL_GetError();
+        NoteWindowTrouble();
         return false;
     }
 
@@ -246,10 +251,13 @@ bool SdlDrawingControl::FollowWindows() {
         case SceneWindows::Change::Same: return true;
         case SceneWindows::Change::Resized:
             // The scene goes on; only the windows are made again at their new size.
-            if (!OpenScreens()) return false;
+            if (!OpenScreens()) {
+                NoteWindowTrouble();
+                return false;
+            }
             ShowAgain();
             return true;
-        case SceneWindows::Change::Gone: return false;
+        case SceneWindows::Change::Gone: NoteWindowTrouble(); return false;
     }
     return false;
 }

@@ -30,6 +30,7 @@ public:
     SdlDrawingControl& operator=(const SdlDrawingControl&) = delete;
 
     bool InitDisplay(int width, int height, int bitsPerPixel, const std::string& text) override;
+    bool DisplayGone() const override { return displayGone_; }
     Sprite CreateSprite() override;
     void LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) override;
     void SetSpriteFrame(Sprite sprite, int frame) override;
@@ -68,7 +69,7 @@ public:
     void SetPictureFolderMissing() { pictures_.SetFolderMissing(); }
 
     bool DisplayOpen() const { return displayOpen_; }
-    // Why the last InitDisplay failed.
+    // Why the last InitDisplay failed, or why the display went away.
     const std::string& DisplayFailure() const { return displayFailure_; }
     // The stage of the first window as last presented, in device pixels; nullptr before that.
     const SDL_Surface* StagePicture() const;
@@ -97,6 +98,8 @@ private:
     void CloseDisplay();
     // Shows the scene in the windows afresh; false when none could be made.
     bool OpenScreens();
+    // Keeps SDL's word on why the windows did not open or went away, and whether for good.
+    void NoteWindowTrouble();
     // The scale of the first window's stage, or 1 without windows.
     double FirstScale() const;
     // Whether a picture drawn at (x, y) covers the whole stage of every window.
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<SceneWindows> windows_;
     std::vector<Screen> screens_;
     bool displayOpen_ = false;
+    bool displayGone_ = false;
     Uint32 pixelFormat_ = SDL_PIXELFORMAT_RGB888;  // of the stages
     Clock::Duration refreshPeriod_{};
     std::string displayFailure_;

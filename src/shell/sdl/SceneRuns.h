@@ -11,10 +11,11 @@ namespace glimmer {
 int RunFullScreenScene(Platform& platform);
 
 // Runs the aquarium in the window `window` of a screen-saver host (XScreenSaver, xsecurelock)
-// until SIGTERM or SIGINT, or until the window goes away; it never ends by itself, since a host
-// would start it again at once. The user's settings are read, and only the first-run notice
-// flags written; the sound plays from the first of several such processes. Ends the process;
-// returns the exit status only when the window names no window.
+// until SIGTERM or SIGINT, or until the window goes away (said in one line, with status 0, also
+// when it goes away as the scene starts); it never ends otherwise by itself, since a host would
+// start it again at once. The user's settings are read, and only the first-run notice flags
+// written; the sound plays from the first of several such processes. Ends the process; returns
+// the exit status only when `window` names no window or no display can be reached.
 int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window);
 
 }  // namespace glimmer

@@ -13,6 +13,8 @@
 #include "platform/StandardError.h"
 #include "platform/linux/HostWindow.h"
 #include "platform/linux/InstallFolder.h"
+#include "platform/linux/NoDisplay.h"
+#include "platform/linux/XErrorTrap.h"
 #include "shell/WindowIdText.h"
 
 namespace glimmer {
@@ -82,28 +84,37 @@ int ShowPreview(std::string_view commandText) {
     }
     const std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
     if (!display) {
-        SayOnStandardError("no display for the preview (is DISPLAY set?)");
+        SayOnStandardError(NoDisplayReason());
         return 1;
     }
     Display* const x = display.get();
+    // The host can go away at any moment, and the preview with it: requests about either window
+    // then fail, which ends the preview instead of the program.
+    XErrorTrap trap(x);
     const std::optional<HostWindow> host = FindHostWindow(x, *id);
     if (!host) {
         SayOnStandardError("no window ", *id, " on this display to draw the preview in");
         return 2;
     }
+    const auto wentAway = [id] {
+        SayOnStandardError("the window ", *id, " went away before the preview was shown");
+        return 0;
+    };
 
     // A child of the host at (0, 0), exactly the host's size; mapping a child takes no focus, and
-    // keys and buttons it does not ask for go on to the host.
+    // keys and buttons it does not ask for go on to the host. Its destruction is asked for first,
+    // so that the host's going away from then on is always told.
     const Window preview = XCreateSimpleWindow(x, host->id, 0, 0, static_cast<unsigned>(host->width),
                                                static_cast<unsigned>(host->height), 0, 0, 0);
+    XSelectInput(x, preview, ExposureMask | StructureNotifyMask);
     XWindowAttributes window{};
-    XGetWindowAttributes(x, preview, &window);
+    if (!XGetWindowAttributes(x, preview, &window)) return wentAway();
     if (window.visual->c_class == TrueColor) XSetWindowBackground(x, preview, PixelOf(*window.visual, kFormBackground));
     XStoreName(x, preview, "Preview");
-    XSelectInput(x, preview, ExposureMask | StructureNotifyMask);
     const Image picture = LoadPicture(x, window);
     const GC gc = XCreateGC(x, preview, 0, nullptr);
     XMapWindow(x, preview);
+    if (trap.Caught()) return wentAway();
 
     // The server fills what was exposed with the background; the picture goes back over it.
     // The host destroying the window, or going away itself (which destroys its children), ends
