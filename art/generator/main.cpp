@@ -34,10 +34,6 @@ constexpr int kThumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
 // The bubbles' widths in pixels, small to large as their pictures are listed.
 constexpr std::array<int, kBubblePictures.size()> kBubbleSizes{2, 4, 6};
 
-// The still preview of the desktop's screen-saver settings.
-constexpr int kPreviewWidth = 153;
-constexpr int kPreviewHeight = 115;
-
 // The pictures the scene loads are also drawn at these device scales, each set into a
 // sub-folder named after its scale (2x/, 3x/), for screens with more pixels than the stage.
 constexpr int kHigherScales[] = {2, 3};

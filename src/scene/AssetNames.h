@@ -34,6 +34,8 @@ inline std::string FishPictureFile(std::string_view prefix, int frame) {
 // still preview of the aquarium, and the programs' icon.
 inline std::string ThumbnailFile(int kind) { return "thumb" + std::to_string(kind) + ".bmp"; }
 constexpr std::string_view kPreviewPicture = "preview.bmp";
+constexpr int kPreviewWidth = 153;
+constexpr int kPreviewHeight = 115;
 constexpr std::string_view kIconPicture = "icon.png";
 
 // The bubbling sound, played in a loop.

@@ -113,4 +113,28 @@ for case in "152x112 blank" "300x200 colon" "153x115 hex"; do
   [ -s "$work/stderr" ] && fail "host $size: something on standard error"
   true
 done
+
+# A preview picture of a few bytes whose header claims 16384 x 16384 (run-length packed, every
+# pixel the first colour) is refused before it is decoded: one line, and the background alone.
+home=$work/home
+cp -r "$GLIMMERDEEP_HOME" "$home"
+perl -e 'my @grey = map { pack("CCCC", $_, $_, $_, 0) } 0 .. 255;
+  my $offset = 54 + 4 * 256;
+  print "BM", pack("VvvV", $offset + 2, 0, 0, $offset),
+    pack("VllvvVVllVV", 40, 16384, 16384, 1, 8, 1, 2, 2835, 2835, 0, 0), @grey, "\0\1"' >"$home/preview.bmp"
+start_host 200x150
+GLIMMERDEEP_HOME=$home/ "$program" /p "$host" 2>"$work/stderr" &
+scene_pid=$!
+read -r child geometry <<<"$(preview_child)"
+sleep 0.5
+[ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q 'preview.bmp' "$work/stderr" ||
+  fail "a preview picture claiming 16384 x 16384: $(head -c 300 "$work/stderr")"
+import -window root -crop "200x150+$(xwininfo -id "$child" | awk -F: '/Absolute upper-left X/ { x = $2 }
+  /Absolute upper-left Y/ { y = $2 } END { print x + 0 "+" y + 0 }')" +repage "$work/shot.png"
+[ "#$(pixel "$work/shot.png" 10 10)" = "$background" ] || fail "a refused preview picture: no background"
+kill "$host_pid"
+wait "$host_pid" 2>/dev/null || true
+host_pid=''
+wait "$scene_pid" || fail "a refused preview picture: exit status $?"
+scene_pid=''
 echo "1 passed, 0 failed"

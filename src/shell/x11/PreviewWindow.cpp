@@ -15,13 +15,14 @@
 #include "platform/linux/InstallFolder.h"
 #include "platform/linux/NoDisplay.h"
 #include "platform/linux/XErrorTrap.h"
+#include "scene/AssetNames.h"
+#include "scene/sdl/BitmapCheck.h"
 #include "shell/WindowIdText.h"
 
 namespace glimmer {
 
 namespace {
 
-constexpr const char* kPictureFile = "preview.bmp";
 // The form's own colour, seen where the host is larger than the picture.
 constexpr std::uint32_t kFormBackground = 0xD4D0C8;
 
@@ -46,10 +47,11 @@ unsigned long PixelOf(const Visual& visual, std::uint32_t rgb) {
 }
 
 // The still picture of the installation folder in the window's pixel format; none, said once on
-// standard error, when it cannot be read.
+// standard error, when it cannot be read or is not the size the preview is drawn at (a file of a
+// few bytes may claim any size, and is not decoded then).
 Image LoadPicture(Display* display, const XWindowAttributes& window) {
-    const std::string path = FindInstallFolder() + kPictureFile;
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(SDL_LoadBMP(path.c_str()), SDL_FreeSurface);
+    const std::string path = FindInstallFolder() + std::string(kPreviewPicture);
+    const SurfaceHandle loaded = ReadBitmap(path, {kPreviewWidth, kPreviewHeight});
     if (!loaded) {
         SayOnStandardError("the preview picture ", path, " could not be read: ", SDL_GetError());
         return nullptr;
