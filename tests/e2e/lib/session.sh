@@ -24,9 +24,11 @@ fail() { echo "FAIL: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  scene: /' "$wo
 
 # Starts Xvfb with a screen of the size given (default 1280x720) and points DISPLAY at it. The
 # server picks a free display number itself, so runs started at the same moment never share one.
+# It does not reset when its last client leaves: a bare server refuses connections while it
+# resets, and a test's own short-lived clients (xdpyinfo, xdotool) would race the program's start.
 start_xvfb() {
   local size=${1:-1280x720}
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
