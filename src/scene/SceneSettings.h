@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/FirstRun.h"
 #include "settings/SettingsStore.h"
 
 namespace glimmer {

@@ -2,6 +2,7 @@
 
 #include "scene/Overlays.h"
 #include "scene/SceneSettings.h"
+#include "settings/FirstRun.h"
 #include "settings/SettingKeys.h"
 #include "support/SceneFixture.h"
 

@@ -29,23 +29,24 @@ namespace {
 int RunScene(Platform& platform, SceneChoices choices) {
     ProgramScene scene(platform, std::move(choices));
     const std::unique_ptr<Form1> form = scene.assembly.LoadForm();
-    if (!scene.drawing.DisplayGone()) {
-        if (scene.assembly.loop.Quitting()) return form->ExitCode;
-        if (!scene.drawing.DisplayOpen()) {
-            // Without a window nobody would see the scene or be able to end it.
-            SayOnStandardError("the display did not open: ", scene.drawing.DisplayFailure());
-            platform.ShowMessage("Glimmerdeep", form->DisplayTroubleNotice(), true);
-            form->Form_Unload();
-            return 1;
-        }
-        platform.SetScreenSaverRunning(true);
-        scene.runLoop.Run();
-    }
     // A host's window that went away, at the start or later, ends the scene as closing it does.
-    if (scene.drawing.DisplayGone()) {
+    const auto endIfHostWindowWentAway = [&scene] {
+        if (!scene.drawing.DisplayGone()) return;
         SayOnStandardError(scene.drawing.DisplayFailure());
         EndProcess(0);
+    };
+    endIfHostWindowWentAway();
+    if (scene.assembly.loop.Quitting()) return form->ExitCode;
+    if (!scene.drawing.DisplayOpen()) {
+        // Without a window nobody would see the scene or be able to end it.
+        SayOnStandardError("the display did not open: ", scene.drawing.DisplayFailure());
+        platform.ShowMessage("Glimmerdeep", form->DisplayTroubleNotice(), true);
+        form->Form_Unload();
+        return 1;
     }
+    platform.SetScreenSaverRunning(true);
+    scene.runLoop.Run();
+    endIfHostWindowWentAway();
     EndProcess(form->ExitCode);
 }
 
