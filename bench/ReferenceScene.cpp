@@ -1,6 +1,6 @@
 #include "ReferenceScene.h"
 
-#include "scene/AssetNames.h"
+#include "model/AssetNames.h"
 
 #include <map>
 #include <string_view>

@@ -13,10 +13,10 @@
 
 #include "ReferenceDisplay.h"
 #include "ReferenceScene.h"
+#include "model/SettingsTable.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "scene/Form1.h"
 #include "settings/IniSettingsStore.h"
-#include "settings/SettingKeys.h"
 #include "shell/sdl/ProgramScene.h"
 
 namespace glimmer {

@@ -4,7 +4,7 @@
 #include "Rocks.h"
 #include "Seabed.h"
 #include "SunkenObjects.h"
-#include "scene/SceneGeometry.h"
+#include "model/StageGeometry.h"
 
 namespace glimmer::art {
 namespace {

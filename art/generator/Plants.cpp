@@ -2,7 +2,7 @@
 
 #include "PlantForms.h"
 #include "Seabed.h"
-#include "scene/SceneGeometry.h"
+#include "model/StageGeometry.h"
 
 namespace glimmer::art {
 namespace {

@@ -1,8 +1,8 @@
 #include "Scene.h"
 
 #include "Random.h"
-#include "scene/AssetNames.h"
-#include "scene/SceneGeometry.h"
+#include "model/AssetNames.h"
+#include "model/StageGeometry.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "Canvas.h"
 #include "Shape.h"
-#include "scene/SceneGeometry.h"
+#include "model/StageGeometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -13,7 +13,7 @@
 #include "Scene.h"
 #include "Water.h"
 
-#include "scene/AssetNames.h"
+#include "model/AssetNames.h"
 
 #include <array>
 #include <exception>

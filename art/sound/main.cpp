@@ -2,7 +2,7 @@
 #include "BubbleSynth.h"
 #include "WavFile.h"
 
-#include "scene/AssetNames.h"
+#include "model/AssetNames.h"
 
 #include <exception>
 #include <filesystem>

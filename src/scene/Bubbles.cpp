@@ -1,6 +1,6 @@
 #include "scene/Bubbles.h"
 
-#include "scene/SceneGeometry.h"
+#include "model/StageGeometry.h"
 
 namespace glimmer {
 

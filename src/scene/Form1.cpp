@@ -1,6 +1,6 @@
 #include "scene/Form1.h"
 
-#include "scene/AssetNames.h"
+#include "model/AssetNames.h"
 
 namespace glimmer {
 

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 
 namespace glimmer {
 

@@ -1,8 +1,8 @@
 #include "scene/SceneSettings.h"
 
+#include "model/SettingsTable.h"
 #include "settings/Conversions.h"
 #include "settings/FirstRun.h"
-#include "settings/SettingKeys.h"
 #include "settings/SettingReaders.h"
 
 namespace glimmer {

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "model/FishTable.h"
 #include "platform/Clock.h"
 #include "platform/RandomSource.h"
 #include "scene/DrawingControl.h"
-#include "scene/FishTable.h"
 
 namespace glimmer {
 

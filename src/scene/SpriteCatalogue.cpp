@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "scene/AssetNames.h"
-#include "scene/FishTable.h"
+#include "model/AssetNames.h"
+#include "model/FishTable.h"
+#include "model/StageGeometry.h"
 #include "scene/Form1.h"
-#include "scene/SceneGeometry.h"
 
 namespace glimmer {
 

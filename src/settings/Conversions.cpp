@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 
 namespace glimmer {
 

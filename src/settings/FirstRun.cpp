@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/SettingsTable.h"
 #include "settings/Conversions.h"
-#include "settings/SettingKeys.h"
 
 namespace glimmer {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 #include "settings/SettingsStore.h"
 
 namespace glimmer {

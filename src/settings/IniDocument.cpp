@@ -1,7 +1,7 @@
 #include "settings/IniDocument.h"
 
+#include "model/SettingsTable.h"
 #include "settings/Conversions.h"
-#include "settings/SettingKeys.h"
 
 namespace glimmer {
 

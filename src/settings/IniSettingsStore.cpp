@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
+#include "model/SettingsTable.h"
 #include "platform/StandardError.h"
 #include "settings/IniDocument.h"
-#include "settings/SettingKeys.h"
 
 namespace glimmer {
 

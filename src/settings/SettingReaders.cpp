@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/SettingsTable.h"
 #include "settings/Conversions.h"
-#include "settings/SettingKeys.h"
 
 namespace glimmer {
 

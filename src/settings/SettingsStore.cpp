@@ -1,6 +1,6 @@
 #include "settings/SettingsStore.h"
 
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 
 namespace glimmer {
 

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/SettingsTable.h"
 #include "settings/Conversions.h"
-#include "settings/SettingKeys.h"
 
 namespace glimmer {
 

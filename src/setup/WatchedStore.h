@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 #include "settings/SettingsStore.h"
 
 namespace glimmer {

@@ -1,5 +1,5 @@
 // The generated bubbling sound: a well-formed wave file that loops without a seam.
-#include "scene/AssetNames.h"
+#include "model/AssetNames.h"
 
 #include <gtest/gtest.h>
 

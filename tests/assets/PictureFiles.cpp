@@ -1,5 +1,5 @@
 // The generated pictures, read back the way the scene reads them: with SDL_LoadBMP.
-#include "scene/AssetNames.h"
+#include "model/AssetNames.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

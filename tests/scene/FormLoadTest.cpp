@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 #include "support/HeldLock.h"
 #include "support/SceneFixture.h"
 

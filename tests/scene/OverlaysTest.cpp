@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "model/SettingsTable.h"
 #include "scene/Overlays.h"
 #include "scene/SceneSettings.h"
 #include "settings/FirstRun.h"
-#include "settings/SettingKeys.h"
 #include "support/SceneFixture.h"
 
 namespace glimmer {

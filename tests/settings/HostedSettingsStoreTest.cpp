@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/SettingsTable.h"
 #include "settings/IniSettingsStore.h"
-#include "settings/SettingKeys.h"
 #include "support/TemporaryFolder.h"
 
 namespace glimmer {

@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "SetupFixture.h"
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 #include "support/HeldLock.h"
 
 using glimmer::testing::SetupFixture;

@@ -14,8 +14,8 @@
 #include <filesystem>
 
 #include "SetupFixture.h"
+#include "model/SettingsTable.h"
 #include "scene/SceneSettings.h"
-#include "settings/SettingKeys.h"
 #include "support/HeldLock.h"
 
 using glimmer::testing::SetupFixture;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/SettingsTable.h"
 #include "settings/IniDocument.h"
-#include "settings/SettingKeys.h"
 
 namespace glimmer::testing {
 

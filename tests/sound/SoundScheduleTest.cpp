@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 #include "sound/SoundSchedule.h"
 #include "support/SceneFixture.h"
 

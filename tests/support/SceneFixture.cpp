@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 
 namespace glimmer::testing {
 

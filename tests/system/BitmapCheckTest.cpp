@@ -1,4 +1,4 @@
-#include "scene/sdl/BitmapCheck.h"
+#include "display/sdl/BitmapCheck.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "scene/sdl/ChangedArea.h"
-#include "scene/sdl/Picture.h"
+#include "display/sdl/ChangedArea.h"
+#include "display/sdl/Picture.h"
 
 namespace glimmer {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "scene/sdl/SceneWindows.h"
+#include "display/sdl/SceneWindows.h"
 
 namespace glimmer::testing {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "FixedWindow.h"
+#include "display/sdl/SdlDrawingControl.h"
+#include "model/FishTable.h"
+#include "model/SettingsTable.h"
 #include "platform/RandomSource.h"
-#include "scene/FishTable.h"
 #include "scene/Form1.h"
-#include "scene/sdl/SdlDrawingControl.h"
 #include "settings/IniSettingsStore.h"
-#include "settings/SettingKeys.h"
 #include "shell/SceneAssembly.h"
 #include "support/FakePlatform.h"
 #include "support/ManualClock.h"

@@ -17,12 +17,12 @@
 
 #include "BitmapFiles.h"
 #include "FixedWindow.h"
+#include "display/sdl/KeyCodes.h"
+#include "display/sdl/Presenter.h"
+#include "display/sdl/SdlDrawingControl.h"
+#include "display/sdl/SdlRunLoop.h"
+#include "model/AssetNames.h"
 #include "platform/EventLoop.h"
-#include "scene/AssetNames.h"
-#include "scene/sdl/KeyCodes.h"
-#include "scene/sdl/Presenter.h"
-#include "scene/sdl/SdlDrawingControl.h"
-#include "scene/sdl/SdlRunLoop.h"
 #include "support/ManualClock.h"
 #include "support/TemporaryFolder.h"
 

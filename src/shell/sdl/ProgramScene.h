@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "display/sdl/SceneWindows.h"
+#include "display/sdl/SdlDrawingControl.h"
+#include "display/sdl/SdlRunLoop.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
 #include "platform/linux/SystemClock.h"
-#include "scene/sdl/SceneWindows.h"
-#include "scene/sdl/SdlDrawingControl.h"
-#include "scene/sdl/SdlRunLoop.h"
 #include "settings/IniSettingsStore.h"
 #include "shell/SceneAssembly.h"
 #include "sound/DeferredSoundControl.h"

@@ -4,11 +4,11 @@
 #include <iostream>
 #include <memory>
 
+#include "display/sdl/SceneWindows.h"
 #include "platform/StandardError.h"
 #include "platform/linux/InstanceLock.h"
 #include "platform/linux/NoDisplay.h"
 #include "platform/linux/TerminationSignals.h"
-#include "scene/sdl/SceneWindows.h"
 #include "shell/sdl/ProgramScene.h"
 
 namespace glimmer {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "display/sdl/BitmapCheck.h"
+#include "model/AssetNames.h"
 #include "platform/StandardError.h"
 #include "platform/linux/HostWindow.h"
 #include "platform/linux/InstallFolder.h"
 #include "platform/linux/NoDisplay.h"
 #include "platform/linux/XErrorTrap.h"
-#include "scene/AssetNames.h"
-#include "scene/sdl/BitmapCheck.h"
 #include "shell/WindowIdText.h"
 
 namespace glimmer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/sdl/SurfaceHandle.h"
+#include "display/sdl/SurfaceHandle.h"
 
 namespace glimmer {
 

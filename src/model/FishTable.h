@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scene/AssetNames.h"
-#include "scene/SceneGeometry.h"
+#include "model/AssetNames.h"
+#include "model/StageGeometry.h"
 
 namespace glimmer {
 

@@ -1,4 +1,4 @@
-#include "scene/sdl/PictureScale.h"
+#include "display/sdl/PictureScale.h"
 
 #include <cairo.h>
 

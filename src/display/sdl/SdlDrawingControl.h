@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "display/sdl/DrawRecord.h"
+#include "display/sdl/PictureCache.h"
+#include "display/sdl/SceneWindows.h"
+#include "display/sdl/Stage.h"
+#include "display/sdl/TextCache.h"
 #include "platform/Clock.h"
 #include "scene/DrawingControl.h"
-#include "scene/sdl/DrawRecord.h"
-#include "scene/sdl/PictureCache.h"
-#include "scene/sdl/SceneWindows.h"
-#include "scene/sdl/Stage.h"
-#include "scene/sdl/TextCache.h"
 
 namespace glimmer {
 

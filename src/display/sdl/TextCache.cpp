@@ -1,10 +1,10 @@
-#include "scene/sdl/TextCache.h"
+#include "display/sdl/TextCache.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "display/sdl/FontLookup.h"
 #include "platform/StandardError.h"
-#include "scene/sdl/FontLookup.h"
 
 namespace glimmer {
 

@@ -1,4 +1,4 @@
-#include "scene/sdl/ChangedArea.h"
+#include "display/sdl/ChangedArea.h"
 
 #include <algorithm>
 

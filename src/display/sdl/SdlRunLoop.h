@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
+#include "display/sdl/SdlDrawingControl.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
-#include "scene/sdl/SdlDrawingControl.h"
 
 namespace glimmer {
 

@@ -1,11 +1,11 @@
-#include "scene/sdl/SdlRunLoop.h"
+#include "display/sdl/SdlRunLoop.h"
 
 #include <algorithm>
 #include <thread>
 #include <utility>
 
+#include "display/sdl/KeyCodes.h"
 #include "platform/linux/TerminationSignals.h"
-#include "scene/sdl/KeyCodes.h"
 
 namespace glimmer {
 

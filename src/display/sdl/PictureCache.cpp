@@ -1,4 +1,4 @@
-#include "scene/sdl/PictureCache.h"
+#include "display/sdl/PictureCache.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,11 +8,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "display/sdl/BitmapCheck.h"
+#include "display/sdl/PictureScale.h"
+#include "model/StageGeometry.h"
 #include "platform/StandardError.h"
 #include "scene/DrawingControl.h"
-#include "scene/SceneGeometry.h"
-#include "scene/sdl/BitmapCheck.h"
-#include "scene/sdl/PictureScale.h"
 
 namespace glimmer {
 

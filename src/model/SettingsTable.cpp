@@ -1,4 +1,4 @@
-#include "settings/SettingKeys.h"
+#include "model/SettingsTable.h"
 
 #include <algorithm>
 #include <array>

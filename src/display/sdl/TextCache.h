@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "scene/sdl/Picture.h"
+#include "display/sdl/Picture.h"
 
 namespace glimmer {
 

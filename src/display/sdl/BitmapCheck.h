@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "scene/sdl/SurfaceHandle.h"
+#include "display/sdl/SurfaceHandle.h"
 
 namespace glimmer {
 

@@ -1,4 +1,4 @@
-#include "scene/sdl/KeyCodes.h"
+#include "display/sdl/KeyCodes.h"
 
 #include <array>
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "scene/sdl/ChangedArea.h"
-#include "scene/sdl/DrawRecord.h"
-#include "scene/sdl/Picture.h"
-#include "scene/sdl/Presenter.h"
+#include "display/sdl/ChangedArea.h"
+#include "display/sdl/DrawRecord.h"
+#include "display/sdl/Picture.h"
+#include "display/sdl/Presenter.h"
 
 namespace glimmer {
 

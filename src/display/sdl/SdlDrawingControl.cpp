@@ -1,10 +1,10 @@
-#include "scene/sdl/SdlDrawingControl.h"
+#include "display/sdl/SdlDrawingControl.h"
 
 #include <cmath>
 #include <set>
 
+#include "model/StageGeometry.h"
 #include "platform/linux/VideoStart.h"
-#include "scene/SceneGeometry.h"
 
 namespace glimmer {
 

@@ -1,4 +1,4 @@
-#include "scene/sdl/DrawRecord.h"
+#include "display/sdl/DrawRecord.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scene/sdl/SceneWindows.h"
+#include "display/sdl/SceneWindows.h"
 
 #include <X11/Xlib.h>
 

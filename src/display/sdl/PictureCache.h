@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "scene/sdl/BitmapCheck.h"
-#include "scene/sdl/Picture.h"
+#include "display/sdl/BitmapCheck.h"
+#include "display/sdl/Picture.h"
 
 namespace glimmer {
 

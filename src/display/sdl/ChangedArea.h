@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/sdl/Picture.h"
+#include "display/sdl/Picture.h"
 
 namespace glimmer {
 

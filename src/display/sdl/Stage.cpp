@@ -1,4 +1,4 @@
-#include "scene/sdl/Stage.h"
+#include "display/sdl/Stage.h"
 
 #include <algorithm>
 

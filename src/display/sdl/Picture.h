@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "scene/sdl/SurfaceHandle.h"
+#include "display/sdl/SurfaceHandle.h"
 
 namespace glimmer {
 

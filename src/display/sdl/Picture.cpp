@@ -1,4 +1,4 @@
-#include "scene/sdl/Picture.h"
+#include "display/sdl/Picture.h"
 
 #include <algorithm>
 #include <cstdint>

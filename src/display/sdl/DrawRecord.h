@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "display/sdl/PictureCache.h"
+#include "display/sdl/TextCache.h"
 #include "scene/DrawingControl.h"
-#include "scene/sdl/PictureCache.h"
-#include "scene/sdl/TextCache.h"
 
 namespace glimmer {
 

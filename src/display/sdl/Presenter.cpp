@@ -1,4 +1,4 @@
-#include "scene/sdl/Presenter.h"
+#include "display/sdl/Presenter.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "scene/SceneGeometry.h"
-#include "scene/sdl/SurfaceHandle.h"
+#include "display/sdl/SurfaceHandle.h"
+#include "model/StageGeometry.h"
 
 namespace glimmer {
 

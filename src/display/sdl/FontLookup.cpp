@@ -1,4 +1,4 @@
-#include "scene/sdl/FontLookup.h"
+#include "display/sdl/FontLookup.h"
 
 #include <fontconfig/fontconfig.h>
 
