@@ -108,14 +108,14 @@ bool FirstRunNotices::SecondPassed() {
         countdown_ = static_cast<std::int16_t>(kTuneNoticeEnds - seconds_);
         if (seconds_ == kTuneNoticeEnds) {
             tuneSeen_ = true;
-            store_.WriteSetting(kApplication, "Artifact", "TuneSS", "True");
+            WriteSetting(store_, kTuneNoticeSeenSetting, kSeen);
         }
     }
     if (tuneSeen_ && !monitorSeen_) {
         countdown_ = static_cast<std::int16_t>(kMonitorNoticeEnds - seconds_);
         if (seconds_ == kMonitorNoticeEnds) {
             monitorSeen_ = true;
-            store_.WriteSetting(kApplication, "Artifact", "RunMon", "True");
+            WriteSetting(store_, kSettingsNoticeSeenSetting, kSeen);
         }
     }
     return seconds_ != kNoticeCountingEnds;

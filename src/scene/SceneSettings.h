@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "model/FishTable.h"
 #include "settings/SettingsStore.h"
 
 namespace glimmer {
 
 // Every setting the scene uses, read once per start. Each field names its key in the store.
 struct SceneSettings {
-    static constexpr int kFishCount = 9;
-
     // Section "Settings".
     std::int16_t force16Bits = 0;       // Force16: 0 matches the desktop's depth, else 16 bits
     std::int16_t showMessage = 0;       // ShowMsg: 1 draws the message line

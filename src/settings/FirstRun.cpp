@@ -5,6 +5,7 @@
 
 #include "model/SettingsTable.h"
 #include "settings/Conversions.h"
+#include "settings/SettingReaders.h"
 
 namespace glimmer {
 
@@ -20,8 +21,7 @@ public:
                             std::string_view fallback) const override {
         if (SameName(application, kApplication))
             for (const SettingKey& entry : unwritten_)
-                if (SameName(entry.section, section) && SameName(entry.key, key))
-                    return std::string(entry.firstRunValue);
+                if (Names(entry, section, key)) return std::string(entry.firstRunValue);
         return stored_->ReadSetting(application, section, key, fallback);
     }
 
@@ -34,7 +34,7 @@ private:
 std::vector<SettingKey> WriteEachFirstRunValue(SettingsStore& store) {
     std::vector<SettingKey> unwritten;
     for (const SettingKey& entry : FirstRunValues())
-        if (store.WriteSetting(kApplication, entry.section, entry.key, entry.firstRunValue)) unwritten.push_back(entry);
+        if (WriteSetting(store, entry, entry.firstRunValue)) unwritten.push_back(entry);
     return unwritten;
 }
 
@@ -43,7 +43,8 @@ std::vector<SettingKey> WriteEachFirstRunValue(SettingsStore& store) {
 SettingsAfterFirstRun ReadSettingsAfterFirstRun(SettingsStore& store) {
     std::unique_ptr<const SettingsReader> stored = store.Snapshot(kApplication);
     // Anything but the number 2, a damaged or hand-edited value included, means not set up.
-    if (ToInteger(stored->ReadSetting(kApplication, "Settings", "SetReg", "1")) == 2) return {std::move(stored), {}};
+    if (ToInteger(ReadTextSetting(*stored, kSetUpSetting, "1")) == ToInteger(kSetUpSetting.firstRunValue))
+        return {std::move(stored), {}};
     std::vector<SettingKey> unwritten = WriteEachFirstRunValue(store);
     return {std::make_unique<UnwrittenOverStored>(unwritten, store.Snapshot(kApplication)), unwritten};
 }

@@ -11,7 +11,7 @@ namespace glimmer {
 namespace {
 
 bool IsNoticeFlag(std::string_view section, std::string_view key) {
-    return SameName(section, "Artifact") && (SameName(key, "TuneSS") || SameName(key, "RunMon"));
+    return Names(kTuneNoticeSeenSetting, section, key) || Names(kSettingsNoticeSeenSetting, section, key);
 }
 
 std::string Lower(std::string_view text) {

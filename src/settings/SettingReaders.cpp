@@ -1,8 +1,5 @@
 #include "settings/SettingReaders.h"
 
-#include <string>
-
-#include "model/SettingsTable.h"
 #include "settings/Conversions.h"
 
 namespace glimmer {
@@ -10,26 +7,29 @@ namespace glimmer {
 namespace {
 
 template <typename Convert>
-auto ReadConverted(const SettingsReader& store, std::string_view section, std::string_view key,
-                   std::string_view readerDefault, Convert convert) {
-    const std::string text = store.ReadSetting(kApplication, section, key, readerDefault);
-    if (const auto value = convert(text)) return *value;
-    if (const auto firstRun = FirstRunValue(section, key))
-        if (const auto value = convert(*firstRun)) return *value;
-    using Value = typename decltype(convert(text))::value_type;
-    return convert(readerDefault).value_or(Value{});
+auto ReadConverted(const SettingsReader& store, const SettingKey& setting, std::string_view missing, Convert convert) {
+    if (const auto value = convert(ReadTextSetting(store, setting, missing))) return *value;
+    if (const auto value = convert(setting.firstRunValue)) return *value;
+    using Value = typename decltype(convert(missing))::value_type;
+    return convert(missing).value_or(Value{});
 }
 
 }  // namespace
 
-std::int16_t ReadIntegerSetting(const SettingsReader& store, std::string_view section, std::string_view key,
-                                std::string_view readerDefault) {
-    return ReadConverted(store, section, key, readerDefault, ToInteger);
+std::string ReadTextSetting(const SettingsReader& store, const SettingKey& setting, std::string_view missing) {
+    return store.ReadSetting(kApplication, setting.section, setting.key, missing);
 }
 
-bool ReadFlagSetting(const SettingsReader& store, std::string_view section, std::string_view key,
-                     std::string_view readerDefault) {
-    return ReadConverted(store, section, key, readerDefault, ToFlag);
+std::int16_t ReadIntegerSetting(const SettingsReader& store, const SettingKey& setting, std::string_view missing) {
+    return ReadConverted(store, setting, missing, ToInteger);
+}
+
+bool ReadFlagSetting(const SettingsReader& store, const SettingKey& setting, std::string_view missing) {
+    return ReadConverted(store, setting, missing, ToFlag);
+}
+
+WriteFailure WriteSetting(SettingsStore& store, const SettingKey& setting, std::string_view value) {
+    return store.WriteSetting(kApplication, setting.section, setting.key, value);
 }
 
 }  // namespace glimmer

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "model/SettingsTable.h"
 #include "settings/SettingsStore.h"
 
 namespace glimmer {
 
-// Readers of the screen saver's keys (application "Pelmora1"). A missing key gives the
-// reader's default; a stored text that cannot be read as its type (letters in a number,
-// a number beyond 16 bits) gives the key's first-run value and is left as it is.
-std::int16_t ReadIntegerSetting(const SettingsReader& store, std::string_view section, std::string_view key,
-                                std::string_view readerDefault);
-bool ReadFlagSetting(const SettingsReader& store, std::string_view section, std::string_view key,
-                     std::string_view readerDefault);
+// Reading and writing the screen saver's keys (application "Pelmora1"). A missing key reads
+// as `missing`; a stored text that cannot be read as its type (letters in a number, a number
+// beyond 16 bits) gives the key's first-run value and is left as it is.
+std::string ReadTextSetting(const SettingsReader& store, const SettingKey& setting, std::string_view missing);
+std::int16_t ReadIntegerSetting(const SettingsReader& store, const SettingKey& setting, std::string_view missing);
+bool ReadFlagSetting(const SettingsReader& store, const SettingKey& setting, std::string_view missing);
+WriteFailure WriteSetting(SettingsStore& store, const SettingKey& setting, std::string_view value);
 
 }  // namespace glimmer

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "model/SettingsTable.h"
 #include "settings/Conversions.h"
 #include "settings/SettingReaders.h"
 
@@ -14,11 +15,6 @@ namespace {
 constexpr std::int16_t kSoundOnKey = 83;   // S
 constexpr std::int16_t kSoundOffKey = 81;  // Q
 
-// The stop-after choices the settings dialog offers, in minutes.
-constexpr std::array<std::int16_t, 19> kStopAfterMinutes{1,  2,  3,   4,   5,   10,  15,  20,  30, 45,
-                                                         60, 90, 120, 180, 240, 300, 360, 420, 480};
-
-constexpr std::string_view kNever = "Never";
 // The second count starts again after a day.
 constexpr std::int32_t kLastSecondCounted = 86398;
 
@@ -32,10 +28,10 @@ void SoundSchedule::Load(std::string soundFile, std::int16_t volume, std::string
     stopAfter_ = std::move(stopAfter);
     if (stopAfter_ == kNever) return;
     const auto minutes = ToNumber(stopAfter_);
-    const auto* match = std::find_if(kStopAfterMinutes.begin(), kStopAfterMinutes.end(),
-                                     [&](std::int16_t choice) { return minutes == choice; });
+    const auto* match =
+        std::find_if(kSoundOffMinutes.begin(), kSoundOffMinutes.end(), [&](int choice) { return minutes == choice; });
     // A count that is not offered keeps the stop at 0 seconds: the first second stops the sound.
-    if (match != kStopAfterMinutes.end()) stopSecond_ = static_cast<std::int16_t>(*match * 60);
+    if (match != kSoundOffMinutes.end()) stopSecond_ = static_cast<std::int16_t>(*match * 60);
 }
 
 void SoundSchedule::Start(std::int16_t soundOn) {
@@ -53,7 +49,7 @@ void SoundSchedule::Start(std::int16_t soundOn) {
 bool SoundSchedule::TakeKey(std::int16_t keyCode) {
     switch (keyCode) {
         // Read afresh, so that a change made in the settings dialog counts at the next S.
-        case kSoundOnKey: Start(ReadIntegerSetting(store_, "settings", "Sound", "1")); return true;
+        case kSoundOnKey: Start(ReadIntegerSetting(store_, kSoundSetting, "1")); return true;
         case kSoundOffKey: StopAll(); return true;
         default: return false;
     }
