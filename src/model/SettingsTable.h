@@ -34,11 +34,11 @@ inline constexpr std::string_view kFishSection = "Fish";
 inline constexpr std::string_view kArtifactSection = "Artifact";
 
 // A check box's state: 0 empty, 1 ticked, 2 grey.
-inline constexpr Range kCheckStates{0, 2};
+inline constexpr Range kCheckBoxStates{0, 2};
 
 // Section "Settings".
-inline constexpr SettingKey kBubblesSetting{kSettingsSection, "Bubbles", "1", kCheckStates};
-inline constexpr SettingKey kCalendarSetting{kSettingsSection, "Calendar", "0", kCheckStates};
+inline constexpr SettingKey kBubblesSetting{kSettingsSection, "Bubbles", "1", kCheckBoxStates};
+inline constexpr SettingKey kCalendarSetting{kSettingsSection, "Calendar", "0", kCheckBoxStates};
 // 0..3: top left, bottom left, top right, bottom right.
 inline constexpr SettingKey kCalendarCornerSetting{kSettingsSection, "CalPos", "0", Range{0, 3}};
 inline constexpr SettingKey kFontSizeSetting{kSettingsSection, "FontSize", "20", std::nullopt};
@@ -47,15 +47,15 @@ inline constexpr SettingKey kMessageSetting{kSettingsSection, "Message", "Messag
 inline constexpr SettingKey kMouseSensitivitySetting{kSettingsSection, "MouseSen", "4", Range{2, 20}};
 // Non-zero keeps the display awake while the scene runs.
 inline constexpr SettingKey kPowerSaveSetting{kSettingsSection, "PwrSave", "0", std::nullopt};
-inline constexpr SettingKey kShowMessageSetting{kSettingsSection, "ShowMsg", "0", kCheckStates};
-inline constexpr SettingKey kSoundSetting{kSettingsSection, "Sound", "1", kCheckStates};
+inline constexpr SettingKey kShowMessageSetting{kSettingsSection, "ShowMsg", "0", kCheckBoxStates};
+inline constexpr SettingKey kSoundSetting{kSettingsSection, "Sound", "1", kCheckBoxStates};
 // The minutes after which the sound ends: one of kSoundOffMinutes, 0 for never.
 inline constexpr SettingKey kSoundOffSetting{kSettingsSection, "SoundOff", "0", std::nullopt};
 // The scene is drawn on one frame event out of this many.
 inline constexpr SettingKey kFrameDividerSetting{kSettingsSection, "TunePC", "6", Range{0, 40}};
 // The sound's volume in hundredths of a decibel, 0 the loudest.
 inline constexpr SettingKey kVolumeSetting{kSettingsSection, "Volume", "-769", Range{-2500, 0}};
-inline constexpr SettingKey kForce16BitsSetting{kSettingsSection, "Force16", "0", kCheckStates};
+inline constexpr SettingKey kForce16BitsSetting{kSettingsSection, "Force16", "0", kCheckBoxStates};
 // 2 once the first-run values are written.
 inline constexpr SettingKey kSetUpSetting{kSettingsSection, "SetReg", "2", std::nullopt};
 

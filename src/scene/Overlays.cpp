@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/SettingsTable.h"
+#include "settings/SettingReaders.h"
 
 namespace glimmer {
 
