@@ -154,8 +154,11 @@ std::unique_ptr<Presenter> OpenPresenter(SDL_Window& window, Uint32 pixelFormat)
             SDL_DestroyRenderer(renderer);
         }
     }
-    // SDL would otherwise back the framebuffer with an OpenGL texture of its own.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL would otherwise back the framebuffer with an OpenGL texture of its own. Its Wayland
+    // driver has no framebuffer but that one: there a software OpenGL it must be (SDL decides
+    // once, at the first window's framebuffer).
+    const bool onlyTextures = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, onlyTextures ? "1" : "0");
     if (!SDL_GetWindowSurface(&window)) return nullptr;
     return std::make_unique<FramebufferPresenter>(window, pixelFormat);
 }

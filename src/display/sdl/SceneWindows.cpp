@@ -9,6 +9,7 @@
 #include "platform/linux/HostWindow.h"
 #include "platform/linux/Monitors.h"
 #include "platform/linux/NoDisplay.h"
+#include "platform/linux/VideoStart.h"
 #include "platform/linux/WindowManager.h"
 
 namespace glimmer {
@@ -39,15 +40,17 @@ public:
 
 private:
     // The X server's monitors (SDL lists only RandR outputs, and misses Xinerama heads and
-    // monitors set up on one output); else SDL's first display.
+    // monitors set up on one output); elsewhere (Wayland) SDL's displays.
     static std::vector<MonitorArea> Monitors() {
         std::vector<MonitorArea> monitors;
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") monitors = DesktopMonitors();
-        if (monitors.empty()) {
-            SDL_Rect bounds{0, 0, 800, 600};
-            SDL_GetDisplayBounds(0, &bounds);
-            monitors.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        if (!monitors.empty()) return monitors;
+        for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(display, &bounds) == 0)
+                monitors.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
         }
+        if (monitors.empty()) monitors.push_back({0, 0, 800, 600});
         return monitors;
     }
 
@@ -148,7 +151,46 @@ private:
     std::chrono::steady_clock::time_point nextCheck_{};
 };
 
+class WindowScreens final : public SceneScreens {
+public:
+    explicit WindowScreens(std::unique_ptr<SceneWindows> windows) : windows_(std::move(windows)) {}
+    ~WindowScreens() override {
+        // The windows go before SDL's video.
+        windows_.reset();
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Start() override { return videoStarted_ = videoStarted_ || StartVideo(); }
+
+    std::vector<std::unique_ptr<Presenter>> Open(Uint32 pixelFormat) override {
+        std::vector<std::unique_ptr<Presenter>> presenters;
+        first_ = nullptr;
+        for (SDL_Window* window : windows_->Open())
+            if (std::unique_ptr<Presenter> presenter = OpenPresenter(*window, pixelFormat)) {
+                if (!first_) first_ = window;
+                presenters.push_back(std::move(presenter));
+            }
+        return presenters;
+    }
+
+    Change Check() override { return windows_->Check(); }
+
+    int RefreshRate() const override {
+        SDL_DisplayMode mode{};
+        return first_ && SDL_GetWindowDisplayMode(first_, &mode) == 0 ? mode.refresh_rate : 0;
+    }
+
+private:
+    std::unique_ptr<SceneWindows> windows_;
+    bool videoStarted_ = false;
+    SDL_Window* first_ = nullptr;  // of the windows shown
+};
+
 }  // namespace
+
+std::unique_ptr<SceneScreens> ScreensIn(std::unique_ptr<SceneWindows> windows) {
+    return std::make_unique<WindowScreens>(std::move(windows));
+}
 
 std::unique_ptr<SceneWindows> MonitorWindows() { return std::make_unique<WindowsOverMonitors>(); }
 

@@ -5,13 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "display/sdl/SceneScreens.h"
+
 namespace glimmer {
 
 // The windows the scene is shown in: one over each monitor of the desktop, or the one window
 // that a screen-saver host (XScreenSaver, xsecurelock) hands over. Owns the SDL windows.
 class SceneWindows {
 public:
-    enum class Change { Same, Resized, Gone };
+    using Change = SceneScreens::Change;
 
     virtual ~SceneWindows() = default;
     // Makes the windows afresh, closing any made before; empty, with SDL's error set, when none
@@ -21,6 +23,10 @@ public:
     // away for good (with SDL's error set to say so, the first time).
     virtual Change Check() = 0;
 };
+
+// The scene's screens in SDL windows: SDL's video is started, and each window shown through the
+// presenter that fits the machine (OpenPresenter).
+std::unique_ptr<SceneScreens> ScreensIn(std::unique_ptr<SceneWindows> windows);
 
 // A window over each monitor, covering it: full screen where SDL knows the monitor, else a
 // borderless window exactly over it.

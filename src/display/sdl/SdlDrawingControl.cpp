@@ -4,7 +4,6 @@
 #include <set>
 
 #include "model/StageGeometry.h"
-#include "platform/linux/VideoStart.h"
 
 namespace glimmer {
 
@@ -18,13 +17,13 @@ int DevicePixels(std::int32_t logical, double scale) { return static_cast<int>(s
 
 }  // namespace
 
-SdlDrawingControl::SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneWindows> windows)
-    : clock_(clock), windows_(std::move(windows)), pictures_(SDL_PIXELFORMAT_RGB888) {}
+SdlDrawingControl::SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneScreens> screens)
+    : clock_(clock), outputs_(std::move(screens)), pictures_(SDL_PIXELFORMAT_RGB888) {}
 
 SdlDrawingControl::~SdlDrawingControl() {
+    // The stages' presenters go before what they show in.
     CloseDisplay();
-    windows_.reset();
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    outputs_.reset();
 }
 
 void SdlDrawingControl::CloseDisplay() {
@@ -34,22 +33,21 @@ void SdlDrawingControl::CloseDisplay() {
 
 bool SdlDrawingControl::OpenScreens() {
     screens_.clear();
-    for (SDL_Window* window : windows_->Open())
-        if (std::unique_ptr<Presenter> presenter = OpenPresenter(*window, pixelFormat_))
-            screens_.push_back({window, std::make_unique<Stage>(std::move(presenter))});
+    for (std::unique_ptr<Presenter>& presenter : outputs_->Open(pixelFormat_))
+        screens_.push_back({std::make_unique<Stage>(std::move(presenter))});
     for (Screen& screen : screens_) screen.stage->Prepare();
     return !screens_.empty();
 }
 
 void SdlDrawingControl::NoteWindowTrouble() {
     displayFailure_ = SDL_GetError();
-    displayGone_ = windows_->Check() == SceneWindows::Change::Gone;
+    displayGone_ = outputs_->Check() == SceneScreens::Change::Gone;
 }
 
 bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, const std::string&) {
     CloseDisplay();
-    if (!videoStarted_) videoStarted_ = StartVideo();
-    if (!videoStarted_ || width <= 0 || height <= 0) {
+    if (!outputsStarted_) outputsStarted_ = outputs_->Start();
+    if (!outputsStarted_ || width <= 0 || height <= 0) {
         displayFailure_ = SDL_GetError();
         return false;
     }
@@ -63,9 +61,8 @@ bool SdlDrawingControl::InitDisplay(int width, int height, int bitsPerPixel, con
         return false;
     }
 
-    SDL_DisplayMode mode{};
-    const bool rateKnown = SDL_GetWindowDisplayMode(screens_.front().window, &mode) == 0 && mode.refresh_rate > 0;
-    refreshPeriod_ = Clock::Duration(1'000'000 / (rateKnown ? mode.refresh_rate : kAssumedRefreshRate));
+    const int rate = outputs_->RefreshRate();
+    refreshPeriod_ = Clock::Duration(1'000'000 / (rate > 0 ? rate : kAssumedRefreshRate));
     return true;
 }
 
@@ -247,9 +244,9 @@ void SdlDrawingControl::ShowAgain() {
 }
 
 bool SdlDrawingControl::FollowWindows() {
-    switch (windows_->Check()) {
-        case SceneWindows::Change::Same: return true;
-        case SceneWindows::Change::Resized:
+    switch (outputs_->Check()) {
+        case SceneScreens::Change::Same: return true;
+        case SceneScreens::Change::Resized:
             // The scene goes on; only the windows are made again at their new size.
             if (!OpenScreens()) {
                 NoteWindowTrouble();
@@ -257,7 +254,7 @@ bool SdlDrawingControl::FollowWindows() {
             }
             ShowAgain();
             return true;
-        case SceneWindows::Change::Gone: NoteWindowTrouble(); return false;
+        case SceneScreens::Change::Gone: NoteWindowTrouble(); return false;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "display/sdl/DrawRecord.h"
 #include "display/sdl/PictureCache.h"
+#include "display/sdl/SceneScreens.h"
 #include "display/sdl/SceneWindows.h"
 #include "display/sdl/Stage.h"
 #include "display/sdl/TextCache.h"
@@ -16,15 +17,18 @@
 
 namespace glimmer {
 
-// The drawing control on SDL2. The scene draws in logical pixels of the 800 x 600 stage; each
-// of its windows (one over each monitor, or a host's window) shows the stage at its own scale,
+// The drawing control on SDL2's surfaces. The scene draws in logical pixels of the 800 x 600
+// stage; each of its screens (SDL windows, one over each monitor or a host's window, or the
+// outputs of a Wayland compositor) shows the stage at its own scale,
 // composed on the CPU in the window's device pixels from pictures and texts made at that
 // scale, so that it is as sharp as the screen. Draws are recorded as the scene makes them;
 // each flipped picture is shown at most once per display refresh, and only where it differs
 // from the picture shown before. Frame delays are milliseconds of the clock.
 class SdlDrawingControl final : public DrawingControl {
 public:
-    explicit SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneWindows> windows = MonitorWindows());
+    explicit SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneScreens> screens = ScreensIn(MonitorWindows()));
+    SdlDrawingControl(const Clock& clock, std::unique_ptr<SceneWindows> windows)
+        : SdlDrawingControl(clock, ScreensIn(std::move(windows))) {}
     ~SdlDrawingControl() override;
     SdlDrawingControl(const SdlDrawingControl&) = delete;
     SdlDrawingControl& operator=(const SdlDrawingControl&) = delete;
@@ -113,12 +117,11 @@ private:
     void ComposeStillBottoms(const std::vector<Stage*>& stages, const Change& change, const std::vector<Drawn>& shown);
 
     const Clock& clock_;
-    bool videoStarted_ = false;
+    std::unique_ptr<SceneScreens> outputs_;
+    bool outputsStarted_ = false;
     struct Screen {
-        SDL_Window* window;
         std::unique_ptr<Stage> stage;
     };
-    std::unique_ptr<SceneWindows> windows_;
     std::vector<Screen> screens_;
     bool displayOpen_ = false;
     bool displayGone_ = false;
