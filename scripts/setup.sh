@@ -16,6 +16,9 @@ packages=(
   xserver-xephyr xscreensaver xsecurelock dpkg-dev
   # MATE's screen saver in a private D-Bus session, its settings chosen with gsettings
   mate-screensaver dbus-daemon dbus-bin libglib2.0-bin dconf-gsettings-backend
+  # The Wayland back-end, and a headless sway with its screenshot, key and idle tools for its tests
+  libwayland-dev wayland-protocols libxkbcommon-dev
+  sway grim wtype swayidle
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "shell/EntryProcedure.h"
 #include "shell/HostRequest.h"
 #include "shell/sdl/SceneRuns.h"
+#include "shell/sdl/WaylandSessionPlatform.h"
 #include "shell/x11/PreviewWindow.h"
 
 namespace {
@@ -69,5 +70,7 @@ int main(int argc, char** argv) {
         .showPreview = [](std::string_view commandText) { return glimmer::ShowPreview(commandText); },
         .showSettings = [] { return glimmer::ExecInstalledProgram("Setup"); },
     };
-    return glimmer::EntryProcedure(commandLine, platform, actions);
+    if (!glimmer::InWaylandSession()) return glimmer::EntryProcedure(commandLine, platform, actions);
+    glimmer::WaylandSessionPlatform session(platform);
+    return glimmer::EntryProcedure(commandLine, session, actions);
 }

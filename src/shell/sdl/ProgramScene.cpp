@@ -1,5 +1,6 @@
 #include "shell/sdl/ProgramScene.h"
 
+#include "display/wayland/WaylandScreens.h"
 #include "platform/StandardError.h"
 #include "platform/linux/InstallFolder.h"
 #include "settings/HostedSettingsStore.h"
@@ -37,19 +38,32 @@ DeferredSoundControl::Factory SoundOpener(bool sound) {
 }  // namespace
 
 ProgramScene::ProgramScene(Platform& platform, SceneChoices choices)
-    : userStore(choices.settingsFolder, kSceneStoreWait),
+    : wayland(std::move(choices.wayland)),
+      userStore(choices.settingsFolder, kSceneStoreWait),
       hostedStore(choices.hostedStore ? std::make_unique<HostedSettingsStore>(userStore) : nullptr),
       sound(SoundOpener(choices.sound)),
       installFolder(InstallFolder(std::move(choices.installFolder))),
-      drawing(clock, std::move(choices.windows)),
+      drawing(clock, wayland ? ScreensOn(*wayland) : ScreensIn(std::move(choices.windows))),
       assembly(drawing, sound, hostedStore ? *hostedStore : userStore, platform, clock, random, installFolder),
-      runLoop(drawing, assembly.loop, clock) {
+      runLoop(drawing, assembly.loop, clock),
+      waylandLoop(wayland ? std::make_unique<WaylandRunLoop>(drawing, assembly.loop, clock, *wayland) : nullptr) {
     // The desktop's size, taken before the scene changes the display mode.
     assembly.shell.ScreenRect = platform.DesktopSize();
     if (installFolder.empty()) drawing.SetPictureFolderMissing();
     // Opening the sound device can take a good part of a second; the first picture does not wait
     // for it, and a scene that ends before showing anything never opens it.
-    runLoop.AfterFirstPresentation([this] { sound.Open(); });
+    const auto openSound = [this] { sound.Open(); };
+    if (waylandLoop)
+        waylandLoop->AfterFirstPresentation(openSound);
+    else
+        runLoop.AfterFirstPresentation(openSound);
+}
+
+void ProgramScene::Run() {
+    if (waylandLoop)
+        waylandLoop->Run();
+    else
+        runLoop.Run();
 }
 
 }  // namespace glimmer

@@ -7,6 +7,8 @@
 #include "display/sdl/SceneWindows.h"
 #include "display/sdl/SdlDrawingControl.h"
 #include "display/sdl/SdlRunLoop.h"
+#include "display/wayland/WaylandConnection.h"
+#include "display/wayland/WaylandRunLoop.h"
 #include "platform/Platform.h"
 #include "platform/RandomSource.h"
 #include "platform/linux/SystemClock.h"
@@ -20,6 +22,8 @@ namespace glimmer {
 struct SceneChoices {
     // One window over each monitor, or a host's window.
     std::unique_ptr<SceneWindows> windows = MonitorWindows();
+    // When set, the scene is shown on this compositor's outputs instead of in SDL windows.
+    std::unique_ptr<WaylandConnection> wayland{};
     std::filesystem::path settingsFolder = IniSettingsStore::DefaultFolder();
     // In a host's window: the user's settings are read, and only the first-run notice flags written.
     bool hostedStore = false;
@@ -30,12 +34,17 @@ struct SceneChoices {
     std::string installFolder{};
 };
 
-// The scene on the program's real edges: the SDL drawing control and its run loop, the SDL_mixer
-// sound control (opened once the first picture is shown), the INI store, the system clock and a
-// random source. The program runs it; the benchmarks measure it.
+// The scene on the program's real edges: the SDL drawing control and its run loop (or, on a
+// Wayland compositor, the Wayland one), the SDL_mixer sound control (opened once the first
+// picture is shown), the INI store, the system clock and a random source. The program runs it;
+// the benchmarks measure it.
 struct ProgramScene {
     ProgramScene(Platform& platform, SceneChoices choices);
 
+    // Runs the scene until it ends.
+    void Run();
+
+    std::unique_ptr<WaylandConnection> wayland;  // nullptr for SDL windows
     IniSettingsStore userStore;
     std::unique_ptr<SettingsStore> hostedStore;  // nullptr outside a host's window
     DeferredSoundControl sound;
@@ -45,6 +54,7 @@ struct ProgramScene {
     SdlDrawingControl drawing;
     SceneAssembly assembly;
     SdlRunLoop runLoop;
+    std::unique_ptr<WaylandRunLoop> waylandLoop;  // on a Wayland compositor
 };
 
 }  // namespace glimmer

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "display/sdl/SceneWindows.h"
 #include "platform/StandardError.h"
@@ -45,14 +47,30 @@ int RunScene(Platform& platform, SceneChoices choices) {
         return 1;
     }
     platform.SetScreenSaverRunning(true);
-    scene.runLoop.Run();
+    scene.Run();
     endIfHostWindowWentAway();
     EndProcess(form->ExitCode);
 }
 
+// The compositor of a Wayland session, when the scene is to be shown on it; else nullptr: the
+// scene goes to SDL (on X11, or on Wayland through SDL's own driver or XWayland).
+std::unique_ptr<WaylandConnection> WaylandSession() {
+    const char* choice = std::getenv("GLIMMERDEEP_WAYLAND");
+    if (!InWaylandSession() || (choice && std::string_view(choice) == "sdl")) return nullptr;
+    std::string failure;
+    std::unique_ptr<WaylandConnection> connection = WaylandConnection::Open(failure);
+    if (!connection) SayOnStandardError(failure, "; the aquarium is shown through SDL");
+    return connection;
+}
+
 }  // namespace
 
-int RunFullScreenScene(Platform& platform) { return RunScene(platform, {}); }
+bool InWaylandSession() {
+    const char* session = std::getenv("WAYLAND_DISPLAY");
+    return session && *session;
+}
+
+int RunFullScreenScene(Platform& platform) { return RunScene(platform, {.wayland = WaylandSession()}); }
 
 int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window) {
     platform.LeaveScreenToHost();

@@ -5,9 +5,13 @@
 
 namespace glimmer {
 
-// Runs the aquarium full screen on every monitor, with the real display, sound, store and
-// clock, until input or a termination signal ends it, then ends the process with its exit
-// status. Returns the exit status only when the scene could not start.
+// Whether the desktop is a Wayland session: WAYLAND_DISPLAY is set (with DISPLAY or without).
+bool InWaylandSession();
+
+// Runs the aquarium full screen on every monitor: in a Wayland session on every output of its
+// compositor, unless GLIMMERDEEP_WAYLAND is "sdl" (which leaves it to SDL's own drivers). With
+// the real display, sound, store and clock, until input or a termination signal ends it, then ends the process with its
+// exit status. Returns the exit status only when the scene could not start.
 int RunFullScreenScene(Platform& platform);
 
 // Runs the aquarium in the window `window` of a screen-saver host (XScreenSaver, xsecurelock)

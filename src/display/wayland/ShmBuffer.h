@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+#include <wayland-client.h>
+
+#include <functional>
+#include <memory>
+
+#include "display/sdl/SurfaceHandle.h"
+
+namespace glimmer {
+
+// A wl_shm buffer of XRGB8888 pixels, seen as an SDL surface over the same memory.
+class ShmBuffer {
+public:
+    // nullptr when no shared memory could be had; `onRelease` runs when the compositor lets go
+    // of the buffer.
+    static std::unique_ptr<ShmBuffer> Make(wl_shm* shm, int width, int height, std::function<void()> onRelease);
+    ~ShmBuffer();
+    ShmBuffer(const ShmBuffer&) = delete;
+    ShmBuffer& operator=(const ShmBuffer&) = delete;
+
+    wl_buffer* Buffer() const { return buffer_; }
+    SDL_Surface& Pixels() const { return *pixels_; }
+
+private:
+    ShmBuffer(wl_buffer* buffer, void* memory, std::size_t size, SurfaceHandle pixels, std::function<void()> onRelease);
+
+    wl_buffer* buffer_;
+    std::function<void()> onRelease_;
+    void* memory_;
+    std::size_t size_;
+    SurfaceHandle pixels_;
+};
+
+}  // namespace glimmer

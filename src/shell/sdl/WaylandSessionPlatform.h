@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace glimmer {
+
+// The platform in a Wayland session: the scene is shown on the compositor, so there is a display
+// to show it on even where no X server runs. Everything else is the platform's own.
+class WaylandSessionPlatform final : public Platform {
+public:
+    explicit WaylandSessionPlatform(Platform& platform) : platform_(platform) {}
+
+    std::string WhyNoDisplay() override { return {}; }
+
+    ScreenSize DesktopSize() override { return platform_.DesktopSize(); }
+    std::vector<DisplayMode> DisplayModes() override { return platform_.DisplayModes(); }
+    int DesktopDepth() override { return platform_.DesktopDepth(); }
+    int ShowCursor(bool show) override { return platform_.ShowCursor(show); }
+    void SetScreenSaverRunning(bool running) override { platform_.SetScreenSaverRunning(running); }
+    bool ScreenSaverRunning() const override { return platform_.ScreenSaverRunning(); }
+    void KeepDisplayAwake(bool keepAwake) override { platform_.KeepDisplayAwake(keepAwake); }
+    bool ShowMessage(const std::string& title, const std::string& text, bool critical) override {
+        return platform_.ShowMessage(title, text, critical);
+    }
+    bool StartProgram(const std::vector<std::string>& commandLine) override {
+        return platform_.StartProgram(commandLine);
+    }
+    bool TopLevelWindowExists(const std::string& title) override { return platform_.TopLevelWindowExists(title); }
+    bool AnotherInstanceRuns() override { return platform_.AnotherInstanceRuns(); }
+
+private:
+    Platform& platform_;
+};
+
+}  // namespace glimmer

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Pelmora1 /s in a Wayland session with no X server: on a headless sway with two outputs of
+# different sizes it shows the aquarium on both, at each output's own size and moving; S and Q
+# keep it running, another key ends it with status 0; an output added while it runs is covered
+# within a second; SIGTERM ends it with status 0; swayidle starts it when the session is idle.
+#   wayland.sh <path of Pelmora1> <installation folder>
+set -euo pipefail
+source "$(dirname "$0")/lib/session.sh"
+source "$(dirname "$0")/lib/wayland.sh"
+require_tools sway swaymsg grim wtype swayidle
+start_sway
+second=$(add_output 1280x720)
+
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
+"$program" /s 2>"$work/stderr" &
+scene_pid=$!
+
+# Both outputs, each covered at its own size.
+wait_for_picture HEADLESS-1 wayland-first
+wait_for_picture "$second" wayland-second
+[ "$(identify -format '%wx%h' "$shots/wayland-first.png")" = 1024x768 ] || fail "the first output is not 1024x768"
+[ "$(identify -format '%wx%h' "$shots/wayland-second.png")" = 1280x720 ] || fail "the second output is not 1280x720"
+# Moving: a second later the picture differs.
+sleep 1
+grim -o "$second" "$work/later.png"
+changed=$(compare -metric AE "$shots/wayland-second.png" "$work/later.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 0 ] 2>/dev/null || fail "the second output's picture does not move ($changed)"
+
+# The sound keys leave it running.
+press_key s
+press_key q
+sleep 1
+alive || fail "the scene ended on S or Q"
+
+# An output plugged in while it runs is covered within a second.
+third=$(add_output 800x600)
+sleep 1
+output_shows_a_picture "$third" "$shots/wayland-added.png" || fail "the added output $third is not covered after 1 s"
+[ -s "$work/sound.raw" ] || fail "no sound played"
+
+# Another key ends it.
+scene_ends_after "a key" press_key x
+
+# SIGTERM ends it in order.
+"$program" /s 2>"$work/stderr" &
+scene_pid=$!
+wait_for_picture HEADLESS-1 wayland-before-term
+scene_ends_after SIGTERM kill -TERM "$scene_pid"
+
+# The session's idle tool starts it after two idle seconds.
+swayidle -w timeout 2 "$program /s" >"$work/swayidle.log" 2>&1 &
+helper_pids="$!"
+scene_pid=''
+for _ in $(seq 100); do
+  scene_pid=$(pgrep -f "^$program /s" | head -1 || true)
+  [ -n "$scene_pid" ] && break
+  sleep 0.1
+done
+[ -n "$scene_pid" ] || fail "swayidle did not start the aquarium"
+wait_for_picture HEADLESS-1 wayland-swayidle
+press_key x
+for _ in $(seq 50); do alive || break; sleep 0.1; done
+alive && fail "the aquarium swayidle started still runs 5 s after a key"
+scene_pid=''
+# Before the session is idle again and swayidle starts another.
+kill "$helper_pids"
+helper_pids=''
+echo "1 passed, 0 failed"

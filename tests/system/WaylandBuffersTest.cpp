@@ -1,0 +1,84 @@
+// A surface's buffers on Wayland: a picture goes only into a buffer the compositor released, and
+// that buffer is first brought up to date wherever the picture changed since it was last drawn,
+// also across the frames in which the other buffer was shown.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "display/wayland/BufferDamage.h"
+
+namespace glimmer {
+namespace {
+
+bool Covers(const std::vector<SDL_Rect>& rects, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const SDL_Point pixel{x, y};
+            bool inside = false;
+            for (const SDL_Rect& rect : rects) inside = inside || SDL_PointInRect(&pixel, &rect);
+            if (!inside) return false;
+        }
+    return true;
+}
+
+TEST(BufferDamage, ABufferHeldByTheCompositorIsNotDrawnInto) {
+    BufferDamage damage(2);
+    damage.Reset(100, 50);
+    ASSERT_EQ(damage.Free(), 0);
+    damage.Committed(0);
+    damage.Add({1, 1, 5, 5});
+    ASSERT_EQ(damage.Free(), 1);
+    damage.Committed(1);
+    damage.Add({2, 2, 5, 5});
+    EXPECT_TRUE(damage.Pending());
+    EXPECT_EQ(damage.Free(), std::nullopt) << "both buffers are held: the change waits";
+    damage.Released(1);
+    EXPECT_EQ(damage.Free(), 1);
+}
+
+TEST(BufferDamage, AReleasedBufferCatchesUpOnEveryChangeSinceItWasDrawn) {
+    BufferDamage damage(2);
+    damage.Reset(100, 50);
+    damage.Committed(0);
+    EXPECT_TRUE(Covers(damage.Behind(1), {0, 0, 100, 50})) << "a new buffer holds nothing yet";
+    damage.Committed(1);
+    damage.Released(0);
+
+    // Buffer 0 holds the picture it was committed with; it misses only what changed since.
+    damage.Add({10, 10, 4, 4});
+    EXPECT_TRUE(Covers(damage.Behind(0), {10, 10, 4, 4}));
+    EXPECT_FALSE(Covers(damage.Behind(0), {0, 0, 100, 50}));
+    damage.Committed(0);
+    damage.Released(1);
+    damage.Add({30, 5, 2, 2});
+    // Buffer 1 missed the change shown in buffer 0 and the new one; the damage of the commit is
+    // only the new one.
+    EXPECT_TRUE(Covers(damage.Behind(1), {10, 10, 4, 4}));
+    EXPECT_TRUE(Covers(damage.Behind(1), {30, 5, 2, 2}));
+    EXPECT_FALSE(Covers(damage.Changed(), {10, 10, 4, 4}));
+    EXPECT_TRUE(Covers(damage.Changed(), {30, 5, 2, 2}));
+    damage.Committed(1);
+    EXPECT_FALSE(damage.Pending());
+    EXPECT_TRUE(damage.Behind(1).empty());
+}
+
+TEST(BufferDamage, ChangesAreClippedAndManyMergeIntoTheWholePicture) {
+    BufferDamage damage(2);
+    damage.Reset(100, 50);
+    damage.Committed(0);
+    damage.Committed(1);
+    damage.Released(0);
+    damage.Released(1);
+    damage.Add({90, 40, 20, 20});
+    ASSERT_EQ(damage.Changed().size(), 1u);
+    EXPECT_TRUE(SDL_RectEquals(&damage.Changed().front(), std::vector<SDL_Rect>{{90, 40, 10, 10}}.data()));
+    damage.Add({200, 200, 5, 5});
+    EXPECT_EQ(damage.Changed().size(), 1u) << "a change beyond the picture is no damage";
+    for (int k = 0; k < 100; ++k) damage.Add({k % 100, k % 50, 1, 1});
+    EXPECT_LE(damage.Behind(0).size(), 65u);
+    EXPECT_TRUE(Covers(damage.Behind(0), {0, 0, 100, 50})) << "too many rectangles become the whole picture";
+}
+
+}  // namespace
+}  // namespace glimmer
