@@ -2,7 +2,8 @@
 # Pelmora1 /s in a Wayland session with no X server: on a headless sway with two outputs of
 # different sizes it shows the aquarium on both, at each output's own size and moving; S and Q
 # keep it running, another key ends it with status 0; an output added while it runs is covered
-# within a second; SIGTERM ends it with status 0; swayidle starts it when the session is idle.
+# within a second; SIGTERM ends it with status 0; the monitor-power setting holds the session
+# awake; swayidle starts it when the session is idle.
 #   wayland.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
 source "$(dirname "$0")/lib/session.sh"
@@ -46,6 +47,20 @@ scene_ends_after "a key" press_key x
 scene_pid=$!
 wait_for_picture HEADLESS-1 wayland-before-term
 scene_ends_after SIGTERM kill -TERM "$scene_pid"
+
+# Asked by its settings to keep the monitor on, it holds the session awake (an idle timeout does
+# not fire while it runs); by default it leaves blanking and locking to the desktop.
+for keep in 1 0; do
+  mkdir -p "$work/power$keep/glimmerdeep"
+  printf '[Settings]\nSetReg=2\nPwrSave=%s\n' "$keep" >"$work/power$keep/glimmerdeep/Pelmora1.ini"
+  XDG_CONFIG_HOME="$work/power$keep" "$program" /s 2>"$work/stderr" &
+  scene_pid=$!
+  wait_for_picture HEADLESS-1 "wayland-power$keep"
+  timeout 4 swayidle timeout 1 "touch $work/idle$keep" >/dev/null 2>&1 || true
+  if [ "$keep" = 1 ] && [ -e "$work/idle1" ]; then fail "the session went idle though the monitor is to stay on"; fi
+  if [ "$keep" = 0 ] && [ ! -e "$work/idle0" ]; then fail "the session did not go idle under the aquarium"; fi
+  scene_ends_after "a key" press_key x
+done
 
 # The session's idle tool starts it after two idle seconds.
 swayidle -w timeout 2 "$program /s" >"$work/swayidle.log" 2>&1 &

@@ -92,6 +92,7 @@ void OutputScreen::MakeToplevel() {
 }
 
 OutputScreen::~OutputScreen() {
+    InhibitIdle(nullptr);
     buffers_.clear();
     if (frame_) wl_callback_destroy(frame_);
     if (layer_) DestroyLayerSurface(layer_);
@@ -101,6 +102,14 @@ OutputScreen::~OutputScreen() {
     if (viewport_) wp_viewport_destroy(viewport_);
     wl_surface_destroy(surface_);
     wl_output_destroy(output_);
+}
+
+void OutputScreen::InhibitIdle(zwp_idle_inhibit_manager_v1* manager) {
+    if (manager && !inhibitor_) inhibitor_ = zwp_idle_inhibit_manager_v1_create_inhibitor(manager, surface_);
+    if (!manager && inhibitor_) {
+        zwp_idle_inhibitor_v1_destroy(inhibitor_);
+        inhibitor_ = nullptr;
+    }
 }
 
 void OutputScreen::Configured(std::uint32_t serial, Size size) { asked_ = Configure{serial, size}; }

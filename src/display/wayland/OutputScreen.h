@@ -42,6 +42,8 @@ public:
     void Present(const std::vector<SDL_Rect>& changed);
     // Commits what changed when the compositor is ready for a frame and a buffer is free.
     void Flush();
+    // Holds an idle inhibitor of `manager` while the surface is shown; nullptr: none.
+    void InhibitIdle(zwp_idle_inhibit_manager_v1* manager);
 
 private:
     struct Size {
@@ -92,6 +94,7 @@ private:
     std::vector<std::unique_ptr<ShmBuffer>> buffers_;
     BufferDamage damage_{2};
     wl_callback* frame_ = nullptr;  // the frame asked for, until the compositor is ready for the next
+    zwp_idle_inhibitor_v1* inhibitor_ = nullptr;
 };
 
 }  // namespace glimmer

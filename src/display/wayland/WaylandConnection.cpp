@@ -100,6 +100,7 @@ void WaylandConnection::Announced(std::uint32_t name, const char* interface, std
 
 void WaylandConnection::AddScreen(wl_output* output, std::uint32_t name) {
     screens_.push_back(std::make_shared<OutputScreen>(globals_, output, name));
+    screens_.back()->InhibitIdle(keepAwake_ ? globals_.idleInhibit : nullptr);
     screensChanged_ = true;
 }
 
@@ -116,6 +117,12 @@ bool WaylandConnection::TakeScreensChanged() { return std::exchange(screensChang
 void WaylandConnection::SetInputEvents(InputEvents* events) {
     events_ = events;
     if (seat_) seat_->SetEvents(events);
+}
+
+void WaylandConnection::KeepAwake(bool awake) {
+    keepAwake_ = awake;
+    for (const auto& screen : screens_) screen->InhibitIdle(awake ? globals_.idleInhibit : nullptr);
+    wl_display_flush(display_);
 }
 
 void WaylandConnection::Flush() {

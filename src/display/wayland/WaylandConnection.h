@@ -34,6 +34,9 @@ public:
     void SetInputEvents(InputEvents* events);
     // Commits what each screen has ready.
     void Flush();
+    // Keeps the compositor from blanking or locking the session while the scene is shown (where
+    // it offers idle inhibitors); else leaves it to the desktop's idle tools.
+    void KeepAwake(bool awake);
 
 private:
     explicit WaylandConnection(wl_display* display);
@@ -48,6 +51,7 @@ private:
     InputEvents* events_ = nullptr;
     std::vector<std::shared_ptr<OutputScreen>> screens_;
     bool screensChanged_ = false;
+    bool keepAwake_ = false;
     bool globalsKnown_ = false;                                       // after the first roundtrip
     std::vector<std::pair<wl_output*, std::uint32_t>> firstOutputs_;  // announced before that
 };

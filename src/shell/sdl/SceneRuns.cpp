@@ -12,6 +12,7 @@
 #include "platform/linux/NoDisplay.h"
 #include "platform/linux/TerminationSignals.h"
 #include "shell/sdl/ProgramScene.h"
+#include "shell/sdl/WaylandSessionPlatform.h"
 
 namespace glimmer {
 
@@ -70,7 +71,13 @@ bool InWaylandSession() {
     return session && *session;
 }
 
-int RunFullScreenScene(Platform& platform) { return RunScene(platform, {.wayland = WaylandSession()}); }
+int RunFullScreenScene(Platform& platform) {
+    std::unique_ptr<WaylandConnection> compositor = WaylandSession();
+    if (!compositor) return RunScene(platform, {});
+    // The scene owns the connection; it asks for the monitor to stay on only while it runs.
+    WaylandSessionPlatform onCompositor(platform, compositor.get());
+    return RunScene(onCompositor, {.wayland = std::move(compositor)});
+}
 
 int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window) {
     platform.LeaveScreenToHost();

@@ -3,17 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "display/wayland/WaylandConnection.h"
 #include "platform/Platform.h"
 
 namespace glimmer {
 
-// The platform in a Wayland session: the scene is shown on the compositor, so there is a display
-// to show it on even where no X server runs. Everything else is the platform's own.
+// The platform in a Wayland session: there is a display to show the scene on even where no X
+// server runs, and while the scene is shown on the compositor (`compositor` set), it is the
+// compositor that keeps the monitor on. Everything else is the platform's own.
 class WaylandSessionPlatform final : public Platform {
 public:
-    explicit WaylandSessionPlatform(Platform& platform) : platform_(platform) {}
+    explicit WaylandSessionPlatform(Platform& platform, WaylandConnection* compositor = nullptr)
+        : platform_(platform), compositor_(compositor) {}
 
     std::string WhyNoDisplay() override { return {}; }
+    void KeepDisplayAwake(bool keepAwake) override {
+        if (compositor_)
+            compositor_->KeepAwake(keepAwake);
+        else
+            platform_.KeepDisplayAwake(keepAwake);
+    }
 
     ScreenSize DesktopSize() override { return platform_.DesktopSize(); }
     std::vector<DisplayMode> DisplayModes() override { return platform_.DisplayModes(); }
@@ -21,7 +30,6 @@ public:
     int ShowCursor(bool show) override { return platform_.ShowCursor(show); }
     void SetScreenSaverRunning(bool running) override { platform_.SetScreenSaverRunning(running); }
     bool ScreenSaverRunning() const override { return platform_.ScreenSaverRunning(); }
-    void KeepDisplayAwake(bool keepAwake) override { platform_.KeepDisplayAwake(keepAwake); }
     bool ShowMessage(const std::string& title, const std::string& text, bool critical) override {
         return platform_.ShowMessage(title, text, critical);
     }
@@ -33,6 +41,7 @@ public:
 
 private:
     Platform& platform_;
+    WaylandConnection* compositor_;
 };
 
 }  // namespace glimmer
