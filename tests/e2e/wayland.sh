@@ -27,6 +27,17 @@ grim -o "$second" "$work/later.png"
 changed=$(compare -metric AE "$shots/wayland-second.png" "$work/later.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 0 ] 2>/dev/null || fail "the second output's picture does not move ($changed)"
 
+# At output scale 2 the picture is drawn in the output's own pixels, as sharp as at scale 1: a
+# picture drawn at half the size and enlarged has far fewer edges.
+swaymsg output "$second" scale 2 >/dev/null
+sleep 1
+wait_for_picture "$second" wayland-second-scale2
+[ "$(identify -format '%wx%h' "$shots/wayland-second-scale2.png")" = 1280x720 ] || fail "the scaled output is not covered"
+edges() { convert "$1" -colorspace gray -edge 1 -format '%[fx:mean]' info:; }
+awk -v scaled="$(edges "$shots/wayland-second-scale2.png")" -v plain="$(edges "$shots/wayland-second.png")" \
+  'BEGIN { exit !(scaled > 0.8 * plain) }' || fail "the picture at scale 2 is blurred"
+swaymsg output "$second" scale 1 >/dev/null
+
 # The sound keys leave it running.
 press_key s
 press_key q

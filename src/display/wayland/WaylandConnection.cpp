@@ -18,13 +18,13 @@ Proxy* Bind(wl_registry* registry, std::uint32_t name, const wl_interface& inter
 
 }  // namespace
 
-std::unique_ptr<WaylandConnection> WaylandConnection::Open(std::string& failure) {
+std::unique_ptr<WaylandConnection> WaylandConnection::Open(Shell shell, std::string& failure) {
     wl_display* display = wl_display_connect(nullptr);
     if (!display) {
         failure = "no Wayland compositor answers";
         return nullptr;
     }
-    std::unique_ptr<WaylandConnection> connection(new WaylandConnection(display));
+    std::unique_ptr<WaylandConnection> connection(new WaylandConnection(display, shell));
     wl_display_roundtrip(display);
     const WaylandGlobals& globals = connection->globals_;
     if (!globals.compositor || !globals.shm || (!globals.layerShell && !globals.wmBase)) {
@@ -38,7 +38,7 @@ std::unique_ptr<WaylandConnection> WaylandConnection::Open(std::string& failure)
     return connection;
 }
 
-WaylandConnection::WaylandConnection(wl_display* display) : display_(display) {
+WaylandConnection::WaylandConnection(wl_display* display, Shell shell) : display_(display), shell_(shell) {
     registry_ = wl_display_get_registry(display_);
     static constexpr wl_registry_listener kRegistryListener{
         .global = [](void* data, wl_registry*, std::uint32_t name, const char* interface,
@@ -69,7 +69,7 @@ void WaylandConnection::Announced(std::uint32_t name, const char* interface, std
         globals_.compositor = Bind<wl_compositor>(registry_, name, wl_compositor_interface, version, 4);
     } else if (is(wl_shm_interface)) {
         globals_.shm = Bind<wl_shm>(registry_, name, wl_shm_interface, version, 1);
-    } else if (is(zwlr_layer_shell_v1_interface)) {
+    } else if (is(zwlr_layer_shell_v1_interface) && shell_ == Shell::OverlayWherePossible) {
         globals_.layerShell = Bind<zwlr_layer_shell_v1>(registry_, name, zwlr_layer_shell_v1_interface, version, 3);
     } else if (is(xdg_wm_base_interface)) {
         globals_.wmBase = Bind<xdg_wm_base>(registry_, name, xdg_wm_base_interface, version, 2);

@@ -17,9 +17,12 @@ namespace glimmer {
 // and dropped as outputs come and go) and the seat's input.
 class WaylandConnection {
 public:
+    // How the scene's surfaces are shown: as overlays of the layer shell where the compositor
+    // offers it, or always as full-screen toplevels.
+    enum class Shell { OverlayWherePossible, Toplevel };
     // nullptr when no compositor can be reached (WAYLAND_DISPLAY unset or nobody there), or it
     // offers neither shared memory buffers nor a shell to show them in; `failure` says why.
-    static std::unique_ptr<WaylandConnection> Open(std::string& failure);
+    static std::unique_ptr<WaylandConnection> Open(Shell shell, std::string& failure);
     ~WaylandConnection();
     WaylandConnection(const WaylandConnection&) = delete;
     WaylandConnection& operator=(const WaylandConnection&) = delete;
@@ -39,12 +42,13 @@ public:
     void KeepAwake(bool awake);
 
 private:
-    explicit WaylandConnection(wl_display* display);
+    WaylandConnection(wl_display* display, Shell shell);
     void Announced(std::uint32_t name, const char* interface, std::uint32_t version);
     void Removed(std::uint32_t name);
     void AddScreen(wl_output* output, std::uint32_t name);
 
     wl_display* display_;
+    Shell shell_;
     wl_registry* registry_ = nullptr;
     WaylandGlobals globals_;
     std::unique_ptr<SeatInput> seat_;

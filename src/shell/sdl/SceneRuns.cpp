@@ -56,10 +56,13 @@ int RunScene(Platform& platform, SceneChoices choices) {
 // The compositor of a Wayland session, when the scene is to be shown on it; else nullptr: the
 // scene goes to SDL (on X11, or on Wayland through SDL's own driver or XWayland).
 std::unique_ptr<WaylandConnection> WaylandSession() {
-    const char* choice = std::getenv("GLIMMERDEEP_WAYLAND");
-    if (!InWaylandSession() || (choice && std::string_view(choice) == "sdl")) return nullptr;
+    const char* given = std::getenv("GLIMMERDEEP_WAYLAND");
+    const std::string_view choice = given ? given : "";
+    if (!InWaylandSession() || choice == "sdl") return nullptr;
     std::string failure;
-    std::unique_ptr<WaylandConnection> connection = WaylandConnection::Open(failure);
+    std::unique_ptr<WaylandConnection> connection = WaylandConnection::Open(
+        choice == "toplevel" ? WaylandConnection::Shell::Toplevel : WaylandConnection::Shell::OverlayWherePossible,
+        failure);
     if (!connection) SayOnStandardError(failure, "; the aquarium is shown through SDL");
     return connection;
 }

@@ -8,10 +8,12 @@ namespace glimmer {
 // Whether the desktop is a Wayland session: WAYLAND_DISPLAY is set (with DISPLAY or without).
 bool InWaylandSession();
 
-// Runs the aquarium full screen on every monitor: in a Wayland session on every output of its
-// compositor, unless GLIMMERDEEP_WAYLAND is "sdl" (which leaves it to SDL's own drivers). With
-// the real display, sound, store and clock, until input or a termination signal ends it, then ends the process with its
-// exit status. Returns the exit status only when the scene could not start.
+// Runs the aquarium full screen on every monitor, with the real display, sound, store and clock,
+// until input or a termination signal ends it, then ends the process with its exit status. In a
+// Wayland session it is shown on every output of the compositor: as overlays where it offers the
+// layer shell, else (or with GLIMMERDEEP_WAYLAND=toplevel) as full-screen windows;
+// GLIMMERDEEP_WAYLAND=sdl leaves it to SDL's own drivers. Returns the exit status only when the
+// scene could not start.
 int RunFullScreenScene(Platform& platform);
 
 // Runs the aquarium in the window `window` of a screen-saver host (XScreenSaver, xsecurelock)
