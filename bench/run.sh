@@ -8,11 +8,14 @@
 # beside them the reference's frames a second and the time each waited for a CPU, which say how
 # far a busy machine held them back.
 # Each measure is run several times, program and reference in turn; the tables show medians.
+# On Wayland the program alone is measured the same way under a headless sway (software
+# rendering, one output) at 1920 x 1080: its CPU and the compositor's, and its peak memory.
 # Then the cost of one drawn frame (800 x 600, offscreen driver).
 # Build first (RelWithDebInfo for figures worth quoting): scripts/build.sh [BUILD_DIR].
 #   bench/run.sh [BUILD_DIR]
-# BENCH_RUNS (3), BENCH_SETTLE (5 s), BENCH_WINDOW (20 s) and BENCH_SCREENS ("1920x1080 3840x2160")
-# change the defaults.
+# BENCH_RUNS (3), BENCH_SETTLE (5 s), BENCH_WINDOW (20 s), BENCH_SCREENS ("1920x1080 3840x2160")
+# and BENCH_WAYLAND_SCREENS ("1920x1080"; empty: none, as where sway is not installed) change the
+# defaults.
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
@@ -21,6 +24,7 @@ runs=${BENCH_RUNS:-3}
 settle=${BENCH_SETTLE:-5}
 window=${BENCH_WINDOW:-20}
 screens=${BENCH_SCREENS:-1920x1080 3840x2160}
+wayland_screens=${BENCH_WAYLAND_SCREENS-1920x1080}
 
 fail() {
   echo "bench/run.sh: $*" >&2
@@ -113,6 +117,83 @@ stop_xvfb() {
   rm -f "$work/display"
 }
 
+# Starts a headless sway (software rendering, no input devices) with one output of the given size
+# and points WAYLAND_DISPLAY at it, with no X server in reach; as an ordinary user when this script
+# is root, since sway refuses to run as root.
+start_sway() {  # WIDTHxHEIGHT
+  local run=$work/sway user=()
+  mkdir -m 700 "$run"
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$work"
+    chown 65534:65534 "$run"
+    user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  printf 'output HEADLESS-1 mode %s\nxwayland disable\n' "$1" >"$work/sway.conf"
+  chmod 644 "$work/sway.conf"
+  start_raised "${user[@]}" env -i HOME="$run" PATH="$PATH" XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless \
+    WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1
+  compositor=$started
+  for _ in $(seq 100); do
+    ls "$run"/wayland-? >/dev/null 2>&1 && break
+    alive "$compositor" || break
+    sleep 0.1
+  done
+  ls "$run"/wayland-? >/dev/null 2>&1 || fail "sway did not start at $1: $(tail -3 "$work/sway.log")"
+  sway_env=(env -u DISPLAY XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY="$(basename "$(ls "$run"/wayland-? | head -1)")")
+}
+
+stop_sway() {
+  stop "$compositor"
+  rm -rf "$work/sway"
+}
+
+# One run of the program on Wayland: appends "program-cpu% compositor-cpu% peak-MB waiting%".
+measure_on_wayland() {  # file
+  start_raised "${sway_env[@]}" "$build/Pelmora1" /s >"$work/run.out" 2>"$work/run.err"
+  local pid=$started
+  pause "$settle"
+  local program0 server0 waited0 program1 server1 waited1 from to
+  from=$EPOCHREALTIME program0=$(cpu_ticks "$pid") server0=$(cpu_ticks "$compositor") waited0=$(run_queue_wait "$pid")
+  pause "$window"
+  alive "$pid" || fail "the program ended on Wayland before it was measured: $(tail -3 "$work/run.err")"
+  to=$EPOCHREALTIME program1=$(cpu_ticks "$pid") server1=$(cpu_ticks "$compositor") waited1=$(run_queue_wait "$pid")
+  local peak
+  peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+  stop "$pid"
+  awk -v from="$from" -v to="$to" -v tick="$(getconf CLK_TCK)" -v program="$((program1 - program0))" \
+    -v server="$((server1 - server0))" -v peak="$peak" -v waited="$((waited1 - waited0))" 'BEGIN {
+      seconds = (to - from) * tick
+      printf "%.1f %.1f %.1f %.1f\n", 100 * program / seconds, 100 * server / seconds, peak / 1024, waited / 1e7 / (to - from)
+    }' | tee -a "$1" | awk '{ printf "    CPU %5.1f%% + compositor %5.1f%%   peak %6.1f MB   waiting %4.1f%%\n", $1, $2, $3, $4 }'
+}
+
+# The program on Wayland at one size, then its row.
+measure_wayland_screen() {  # WIDTHxHEIGHT
+  local size=$1
+  echo "== ${size/x/ x } (headless sway, pixman renderer), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  start_sway "$size"
+  [ -s "$XDG_CONFIG_HOME/glimmerdeep/Pelmora1.ini" ] || prepare_settings "${sway_env[@]}"
+  local run
+  for run in $(seq "$runs"); do
+    echo "  run $run, program:"
+    measure_on_wayland "$work/wayland-$size"
+  done
+  stop_sway
+  local program
+  read -ra program <<<"$(medians "$work/wayland-$size")"
+  awk -v size="$size" -v runs="$runs" -v window="$window" -v pc="${program[0]}" -v px="${program[1]}" \
+    -v pm="${program[2]}" -v pw="${program[3]}" 'BEGIN {
+      row = "%-28s %10s\n"
+      printf "\n%s on Wayland, median of %d runs, CPU over %d s (%% of one core):\n", size, runs, window
+      printf row, "CPU of the program", sprintf("%.1f%%", pc)
+      printf row, "CPU of the compositor", sprintf("%.1f%%", px)
+      printf row, "program + compositor", sprintf("%.1f%%", pc + px)
+      printf row, "peak memory (VmHWM)", sprintf("%.1f MB", pm)
+      printf row, "waiting for a CPU", sprintf("%.1f%%", pw)
+      printf "\n"
+    }'
+}
+
 # Nanoseconds a process has spent ready to run while waiting for a CPU.
 run_queue_wait() {  # pid
   local stat
@@ -130,10 +211,11 @@ cpu_ticks() {  # pid
 
 # The program's settings, as it writes them on its first run, then every layer on, every fish
 # back in the water a second after it leaves (the reference draws them all), the first-run
-# notices already seen and the sound off (the reference has none).
-prepare_settings() {
+# notices already seen and the sound off (the reference has none). Arguments go before the
+# program (the environment of a Wayland run).
+prepare_settings() {  # [env ...]
   local ini=$XDG_CONFIG_HOME/glimmerdeep/Pelmora1.ini
-  start "$build/Pelmora1" /s >"$work/first-run.log" 2>&1
+  start "$@" "$build/Pelmora1" /s >"$work/first-run.log" 2>&1
   local pid=$started
   for _ in $(seq 100); do
     grep -qs '^SetReg=2' "$ini" && break
@@ -263,6 +345,10 @@ fi
 mkdir -m 700 "$work/config" "$work/runtime"
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime GLIMMERDEEP_HOME=$build/glimmerdeep
 for size in $screens; do measure_screen "$size"; done
+if [ -n "$wayland_screens" ]; then
+  command -v sway >/dev/null || fail "sway is not installed: run scripts/setup.sh, or set BENCH_WAYLAND_SCREENS="
+  for size in $wayland_screens; do measure_wayland_screen "$size"; done
+fi
 
 echo "== One drawn frame, every layer on (800 x 600, offscreen driver, median of 5)"
 SDL_VIDEODRIVER=offscreen "$build/bench/glimmer_bench" --benchmark_filter='Frame$' \

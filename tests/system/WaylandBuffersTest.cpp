@@ -75,8 +75,8 @@ TEST(BufferDamage, ChangesAreClippedAndManyMergeIntoTheWholePicture) {
     EXPECT_TRUE(SDL_RectEquals(&damage.Changed().front(), std::vector<SDL_Rect>{{90, 40, 10, 10}}.data()));
     damage.Add({200, 200, 5, 5});
     EXPECT_EQ(damage.Changed().size(), 1u) << "a change beyond the picture is no damage";
-    for (int k = 0; k < 100; ++k) damage.Add({k % 100, k % 50, 1, 1});
-    EXPECT_LE(damage.Behind(0).size(), 65u);
+    for (int k = 0; k < 5000; ++k) damage.Add({k % 100, k % 50, 1, 1});
+    EXPECT_LE(damage.Behind(0).size(), 2049u);
     EXPECT_TRUE(Covers(damage.Behind(0), {0, 0, 100, 50})) << "too many rectangles become the whole picture";
 }
 

@@ -35,8 +35,9 @@ private:
         std::vector<SDL_Rect> behind;
         bool held = false;
     };
-    // Rectangles beyond this many are merged into the whole picture.
-    static constexpr std::size_t kMostRectangles = 64;
+    // Rectangles beyond this many (a buffer the compositor held for many frames) are merged
+    // into the whole picture; a frame of the scene changes a few hundred.
+    static constexpr std::size_t kMostRectangles = 2048;
     static void Note(std::vector<SDL_Rect>& rects, const SDL_Rect& changed, const SDL_Rect& whole);
 
     std::vector<Buffer> buffers_;
