@@ -151,17 +151,10 @@ stop_sway() {
 measure_on_wayland() {  # file
   start_raised "${sway_env[@]}" "$build/Pelmora1" /s >"$work/run.out" 2>"$work/run.err"
   local pid=$started
-  pause "$settle"
-  local program0 server0 waited0 program1 server1 waited1 from to
-  from=$EPOCHREALTIME program0=$(cpu_ticks "$pid") server0=$(cpu_ticks "$compositor") waited0=$(run_queue_wait "$pid")
-  pause "$window"
-  alive "$pid" || fail "the program ended on Wayland before it was measured: $(tail -3 "$work/run.err")"
-  to=$EPOCHREALTIME program1=$(cpu_ticks "$pid") server1=$(cpu_ticks "$compositor") waited1=$(run_queue_wait "$pid")
-  local peak
-  peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+  sample_window "$pid" "$compositor" "the program on Wayland"
   stop "$pid"
-  awk -v from="$from" -v to="$to" -v tick="$(getconf CLK_TCK)" -v program="$((program1 - program0))" \
-    -v server="$((server1 - server0))" -v peak="$peak" -v waited="$((waited1 - waited0))" 'BEGIN {
+  awk -v from="$sampled_from" -v to="$sampled_to" -v tick="$(getconf CLK_TCK)" -v program="$program_ticks" \
+    -v server="$server_ticks" -v peak="$peak_kb" -v waited="$waited_ns" 'BEGIN {
       seconds = (to - from) * tick
       printf "%.1f %.1f %.1f %.1f\n", 100 * program / seconds, 100 * server / seconds, peak / 1024, waited / 1e7 / (to - from)
     }' | tee -a "$1" | awk '{ printf "    CPU %5.1f%% + compositor %5.1f%%   peak %6.1f MB   waiting %4.1f%%\n", $1, $2, $3, $4 }'
@@ -230,6 +223,21 @@ prepare_settings() {  # [env ...]
   done
 }
 
+# Samples a running process and its display server over the measuring window, after the settling
+# delay: sets sampled_from and sampled_to (the window's ends), program_ticks and server_ticks (their
+# CPU time in it), waited_ns (the process's wait for a CPU in it) and peak_kb (its VmHWM at the end).
+sample_window() {  # pid, server pid, what the process is
+  pause "$settle"
+  local program0 server0 waited0
+  sampled_from=$EPOCHREALTIME program0=$(cpu_ticks "$1") server0=$(cpu_ticks "$2") waited0=$(run_queue_wait "$1")
+  pause "$window"
+  alive "$1" || fail "$3 ended before it was measured: $(tail -3 "$work/run.err")"
+  sampled_to=$EPOCHREALTIME
+  program_ticks=$(($(cpu_ticks "$1") - program0)) server_ticks=$(($(cpu_ticks "$2") - server0))
+  waited_ns=$(($(run_queue_wait "$1") - waited0))
+  peak_kb=$(awk '/^VmHWM/ { print $2 }' "/proc/$1/status")
+}
+
 # One run of a command: appends "first-frame-ms program-cpu% x-server-cpu% peak-MB frames/s
 # waiting%" to a file. The frames a second are the reference's own count (it says how many it
 # showed), "-" for the program; waiting is the time its main thread was ready to run but had no CPU
@@ -252,22 +260,15 @@ measure() {  # file, command...
   local shown
   shown=$(tail -1 "$work/probe.out")
 
-  pause "$settle"
-  local program0 server0 waited0 program1 server1 waited1 from to
-  from=$EPOCHREALTIME program0=$(cpu_ticks "$pid") server0=$(cpu_ticks "$xvfb") waited0=$(run_queue_wait "$pid")
-  pause "$window"
-  alive "$pid" || fail "${1##*/} ended before it was measured: $(tail -3 "$work/run.err")"
-  to=$EPOCHREALTIME program1=$(cpu_ticks "$pid") server1=$(cpu_ticks "$xvfb") waited1=$(run_queue_wait "$pid")
-  local peak
-  peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
+  sample_window "$pid" "$xvfb" "${1##*/}"
   local stopped=$EPOCHREALTIME
   stop "$pid"
   local frames
   frames=$(sed -n 's/.* frames \([0-9]*\)$/\1/p' "$work/run.out")
 
-  awk -v start="$start" -v shown="$shown" -v from="$from" -v to="$to" -v tick="$(getconf CLK_TCK)" \
-    -v program="$((program1 - program0))" -v server="$((server1 - server0))" -v peak="$peak" \
-    -v stopped="$stopped" -v frames="${frames:--}" -v waited="$((waited1 - waited0))" 'BEGIN {
+  awk -v start="$start" -v shown="$shown" -v from="$sampled_from" -v to="$sampled_to" -v tick="$(getconf CLK_TCK)" \
+    -v program="$program_ticks" -v server="$server_ticks" -v peak="$peak_kb" \
+    -v stopped="$stopped" -v frames="${frames:--}" -v waited="$waited_ns" 'BEGIN {
       seconds = (to - from) * tick
       printf "%.0f %.1f %.1f %.1f %s %.1f\n", 1000 * (shown - start), 100 * program / seconds, 100 * server / seconds,
         peak / 1024, frames == "-" ? "-" : sprintf("%.1f", frames / (stopped - shown)), waited / 1e7 / (to - from)
