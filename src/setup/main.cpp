@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     starting = false;
     for (const std::string& message : startMessages) std::cerr << message << '\n';
     // A person is waiting on each change: wait up to a second for another writer, then say so.
-    glimmer::IniSettingsStore store(glimmer::IniSettingsStore::DefaultFolder(), std::chrono::seconds(1));
+    glimmer::IniSettingsStore store(glimmer::IniSettingsStore::DefaultFolder(), std::chrono::seconds(1),
+                                    glimmer::SayLine);
     glimmer::setup window(store, QCoreApplication::applicationDirPath().toStdString() + '/');
     window.show();
     return application.exec();

@@ -37,7 +37,7 @@ DeferredSoundControl::Factory SoundOpener(bool sound) {
 }  // namespace
 
 ProgramScene::ProgramScene(Platform& platform, SceneChoices choices)
-    : userStore(choices.settingsFolder, kSceneStoreWait),
+    : userStore(choices.settingsFolder, kSceneStoreWait, SayLine),
       hostedStore(choices.hostedStore ? std::make_unique<HostedSettingsStore>(userStore) : nullptr),
       sound(SoundOpener(choices.sound)),
       installFolder(InstallFolder(std::move(choices.installFolder))),
