@@ -105,9 +105,6 @@ inline constexpr std::string_view kSeen = "True";
 // Every key with its first-run value, in the order the first-run writer stores them.
 std::span<const SettingKey> FirstRunValues();
 
-// The first-run value of a key, names compared without regard to case.
-std::optional<std::string_view> FirstRunValue(std::string_view section, std::string_view key);
-
 // Whether two names of the store are the same name.
 bool SameName(std::string_view a, std::string_view b);
 
