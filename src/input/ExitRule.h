@@ -23,13 +23,12 @@ public:
     void ArmMouse() { mouseArmed_ = true; }
     bool MouseArmed() const { return mouseArmed_; }
 
-    // A key the sound did not take, or a mouse button: the scene ends at once.
+    // A key the sound did not take, or a mouse button: the scene ends at once. It stops the loop
+    // and gives the desktop back; nothing fires afterwards.
     void EndByInput();
     void MouseMoved();
     void FocusLost();
 
-    // Ends the scene: stops the loop and gives the desktop back. Nothing fires afterwards.
-    void CloseDown();
     // Stops the sound and shows the cursor again.
     void Unload();
 

@@ -43,8 +43,6 @@ void Form1::CountRunningSecond() {
 }
 
 void Form1::Form_Load() {
-    services_.power.HookSceneWindow();
-
     settings_ = LoadSceneSettings(services_.store);
     InstallFolder = services_.installFolder;
     FirstFrame = true;
@@ -62,7 +60,7 @@ void Form1::Form_Load() {
     notices_.Load(settings_.tuneNoticeSeen, settings_.monitorNoticeSeen);
     soundSchedule_.Load(InstallFolder + std::string(kBubbleSoundFile), settings_.soundVolume, settings_.soundOffAfter);
     exitRule_.Load(settings_.mouseSensitivity);
-    services_.power.SetPowerSaveBlock(settings_.powerSave);
+    services_.platform.KeepDisplayAwake(settings_.powerSave != 0);
 
     services_.platform.ShowCursor(false);
 

@@ -9,7 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
-#include "platform/PowerPolicy.h"
 #include "platform/RandomSource.h"
 #include "scene/Bubbles.h"
 #include "scene/DrawingControl.h"
@@ -32,7 +31,6 @@ struct SceneServices {
     const Clock& clock;
     RandomSource& random;
     EventLoop& loop;
-    PowerPolicy& power;
     // The installation folder, ending with a slash.
     std::string installFolder;
 };

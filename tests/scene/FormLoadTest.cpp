@@ -272,5 +272,21 @@ TEST(FormLoad, HidesTheCursorAndHandsThePowerSettingToTheDesktop) {
     }
 }
 
+// The power setting reaches the desktop from the form's load, once a load, and not before.
+TEST(FormLoad, ThePowerSettingReachesTheDesktopOnlyOnceTheFormLoads) {
+    SceneFixture scene;
+    scene.WriteSetting("Settings", "SetReg", "2");
+    scene.WriteSetting("Settings", "PwrSave", "1");
+    Form1 form({scene.drawing, scene.sound, scene.store, scene.platform, scene.clock, scene.random, scene.loop,
+                "/opt/glimmerdeep/"});
+    EXPECT_TRUE(scene.platform.keepDisplayAwake.empty());
+    form.Form_Load();
+    for (const char* pwrSave : {"0", "5"}) {
+        scene.WriteSetting("Settings", "PwrSave", pwrSave);
+        scene.Load();
+    }
+    EXPECT_EQ(scene.platform.keepDisplayAwake, (std::vector<bool>{true, false, true}));
+}
+
 }  // namespace
 }  // namespace glimmer
