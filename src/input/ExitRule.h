@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
+#include "scene/SceneSettings.h"
 #include "sound/SoundSchedule.h"
 
 namespace glimmer {
@@ -16,8 +17,8 @@ class ExitRule {
 public:
     ExitRule(SoundSchedule& sound, Platform& platform, EventLoop& loop, const Clock& clock);
 
-    // At load: how many movements within ten seconds end the scene (MouseSen).
-    void Load(std::int16_t mouseSensitivity) { mouseSensitivity_ = mouseSensitivity; }
+    // At load: MouseSen, how many movements within ten seconds end the scene.
+    void Load(const SceneSettings& settings) { mouseSensitivity_ = settings.mouseSensitivity; }
 
     // From the first few seconds on, mouse movement counts.
     void ArmMouse() { mouseArmed_ = true; }

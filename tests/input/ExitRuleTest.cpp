@@ -22,7 +22,7 @@ void ExpectEnded(const SceneFixture& scene) {
     EXPECT_TRUE(scene.loop.Quitting());
     EXPECT_FALSE(scene.platform.ScreenSaverRunning());
     EXPECT_EQ(scene.platform.cursorCount, 0);
-    EXPECT_EQ(scene.form->ExitCode, 0);
+    EXPECT_EQ(scene.form->ExitCode(), 0);
 }
 
 // A loaded scene as the entry procedure leaves it running, with the load's sound calls forgotten.
