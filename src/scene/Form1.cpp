@@ -38,12 +38,14 @@ void Form1::Form_Load() {
 
     DrawingControl& drawing = services_.drawing;
     if (!display_.Open(drawing, services_.platform, settings_.force16Bits != 0)) {
+        // The scene ends before it starts.
         exitCode_ = 1;
         exitRule_.Unload();
         services_.loop.Quit();
         return;
     }
 
+    // The parts load in the order that numbers their sprites.
     const std::string& folder = services_.installFolder;
     calendar_.Load(settings_, drawing, folder);
     water_.Load(drawing, folder);
