@@ -44,8 +44,6 @@ ProgramScene::ProgramScene(Platform& platform, SceneChoices choices)
       drawing(clock, std::move(choices.windows)),
       assembly(drawing, sound, hostedStore ? *hostedStore : userStore, platform, clock, random, installFolder),
       runLoop(drawing, assembly.loop, clock) {
-    // The desktop's size, taken before the scene changes the display mode.
-    assembly.shell.ScreenRect = platform.DesktopSize();
     if (installFolder.empty()) drawing.SetPictureFolderMissing();
     // Opening the sound device can take a good part of a second; the first picture does not wait
     // for it, and a scene that ends before showing anything never opens it.

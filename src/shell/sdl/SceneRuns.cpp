@@ -36,7 +36,7 @@ int RunScene(Platform& platform, SceneChoices choices) {
         EndProcess(0);
     };
     endIfHostWindowWentAway();
-    if (scene.assembly.loop.Quitting()) return form->ExitCode;
+    if (scene.assembly.loop.Quitting()) return form->ExitCode();
     if (!scene.drawing.DisplayOpen()) {
         // Without a window nobody would see the scene or be able to end it.
         SayOnStandardError("the display did not open: ", scene.drawing.DisplayFailure());
@@ -47,7 +47,7 @@ int RunScene(Platform& platform, SceneChoices choices) {
     platform.SetScreenSaverRunning(true);
     scene.runLoop.Run();
     endIfHostWindowWentAway();
-    EndProcess(form->ExitCode);
+    EndProcess(form->ExitCode());
 }
 
 }  // namespace
