@@ -41,7 +41,7 @@ private:
 
 // The two notices of the first runs ("1 of 2", about tuning the scene, then "2 of 2", about
 // the monitor), each standing for 30 seconds over its picture with a countdown. The store
-// remembers a notice ("TuneSS", "RunMon" of "Artifact") only once its time has run out.
+// remembers a notice (kTuneNoticeSeenSetting, kSettingsNoticeSeenSetting) only once its time has run out.
 class FirstRunNotices {
 public:
     explicit FirstRunNotices(SettingsStore& store) : store_(store) {}
