@@ -13,8 +13,8 @@ namespace {
 constexpr auto kFirstRunValues = [] {
     std::array<SettingKey, 34> keys{kSettingsNoticeSeenSetting, kTuneNoticeSeenSetting};
     std::size_t next = 2;
-    for (const SettingKey& key : kFishWaitSettings) keys[next++] = key;
-    for (const SettingKey& key : kFishSpeedSettings) keys[next++] = key;
+    for (const FishSettings& fish : kFishSettings) keys[next++] = fish.wait;
+    for (const FishSettings& fish : kFishSettings) keys[next++] = fish.speed;
     for (const SettingKey& key :
          {kBubblesSetting, kCalendarSetting, kCalendarCornerSetting, kFontSizeSetting, kMessageSetting,
           kMouseSensitivitySetting, kPowerSaveSetting, kShowMessageSetting, kSoundSetting, kSoundOffSetting,
