@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "settings/IniSettingsStore.h"
-#include "setup/setup.h"
+#include "setup/SettingsDialog.h"
 
 namespace {
 
@@ -52,6 +52,6 @@ int main(int argc, char** argv) {
     }
     if (argc != 3) return 2;
     glimmer::IniSettingsStore store(argv[1], std::chrono::seconds(1));
-    glimmer::setup window(store, argv[2]);
+    glimmer::SettingsDialog window(store, argv[2]);
     return Run(window);
 }

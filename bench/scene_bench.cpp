@@ -55,7 +55,8 @@ struct Scene {
 };
 
 void SceneFrame(benchmark::State& state) {
-    BenchStore settings{{"Settings", "ShowMsg", "1"}, {"Settings", "Calendar", "1"}};
+    // A divider of 0 draws the scene on every frame event.
+    BenchStore settings{{"Settings", "ShowMsg", "1"}, {"Settings", "Calendar", "1"}, {"Settings", "TunePC", "0"}};
     Scene scene(settings.folder);
     Form1& form = *scene.form;
     for (auto _ : state) {
@@ -64,7 +65,6 @@ void SceneFrame(benchmark::State& state) {
             form.Fish().LetIn(k);
             scene.program.drawing.SetSpriteX(form.Fish().SpriteOf(k), 60 + 70 * k);
         }
-        form.FrameCounter = form.FrameDivider;
         form.FrameTick();
     }
 }

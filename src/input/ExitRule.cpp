@@ -46,12 +46,6 @@ void ExitRule::MouseMoved() {
 }
 
 void ExitRule::EndByInput() {
-    sound_.StopAll();
-    sound_.StopBubbles();
-    CloseDown();
-}
-
-void ExitRule::CloseDown() {
     // The scene has already been taken down (a second ending, or a display that would not open).
     if (loop_.Quitting()) return;
 

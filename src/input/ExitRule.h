@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
+#include "scene/SceneSettings.h"
 #include "sound/SoundSchedule.h"
 
 namespace glimmer {
@@ -16,20 +17,19 @@ class ExitRule {
 public:
     ExitRule(SoundSchedule& sound, Platform& platform, EventLoop& loop, const Clock& clock);
 
-    // At load: how many movements within ten seconds end the scene (MouseSen).
-    void Load(std::int16_t mouseSensitivity) { mouseSensitivity_ = mouseSensitivity; }
+    // At load: MouseSen, how many movements within ten seconds end the scene.
+    void Load(const SceneSettings& settings) { mouseSensitivity_ = settings.mouseSensitivity; }
 
     // From the first few seconds on, mouse movement counts.
     void ArmMouse() { mouseArmed_ = true; }
     bool MouseArmed() const { return mouseArmed_; }
 
-    // A key the sound did not take, or a mouse button: the scene ends at once.
+    // A key the sound did not take, or a mouse button: the scene ends at once. It stops the loop
+    // and gives the desktop back; nothing fires afterwards.
     void EndByInput();
     void MouseMoved();
     void FocusLost();
 
-    // Ends the scene: stops the loop and gives the desktop back. Nothing fires afterwards.
-    void CloseDown();
     // Stops the sound and shows the cursor again.
     void Unload();
 

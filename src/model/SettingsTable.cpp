@@ -8,13 +8,13 @@ namespace glimmer {
 
 namespace {
 
-// The order of the first-run writer: "SetReg" last, so that an interrupted first run is
+// The order of the first-run writer: kSetUpSetting last, so that an interrupted first run is
 // written again in full next time.
 constexpr auto kFirstRunValues = [] {
     std::array<SettingKey, 34> keys{kSettingsNoticeSeenSetting, kTuneNoticeSeenSetting};
     std::size_t next = 2;
-    for (const SettingKey& key : kFishWaitSettings) keys[next++] = key;
-    for (const SettingKey& key : kFishSpeedSettings) keys[next++] = key;
+    for (const FishSettings& fish : kFishSettings) keys[next++] = fish.wait;
+    for (const FishSettings& fish : kFishSettings) keys[next++] = fish.speed;
     for (const SettingKey& key :
          {kBubblesSetting, kCalendarSetting, kCalendarCornerSetting, kFontSizeSetting, kMessageSetting,
           kMouseSensitivitySetting, kPowerSaveSetting, kShowMessageSetting, kSoundSetting, kSoundOffSetting,
@@ -34,12 +34,6 @@ bool SameName(std::string_view a, std::string_view b) {
 
 bool Names(const SettingKey& setting, std::string_view section, std::string_view key) {
     return SameName(setting.section, section) && SameName(setting.key, key);
-}
-
-std::optional<std::string_view> FirstRunValue(std::string_view section, std::string_view key) {
-    for (const SettingKey& entry : kFirstRunValues)
-        if (Names(entry, section, key)) return entry.firstRunValue;
-    return std::nullopt;
 }
 
 }  // namespace glimmer

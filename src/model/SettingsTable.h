@@ -68,33 +68,27 @@ inline constexpr std::string_view kNever = "Never";
 // it stays away after leaving.
 inline constexpr Range kFishSpeeds{1, 4};
 inline constexpr Range kFishWaits{25, 60};
-inline constexpr std::array<SettingKey, kFishCount> kFishSpeedSettings{{
-    {kFishSection, "FishSpd1", "2", kFishSpeeds},
-    {kFishSection, "FishSpd2", "1", kFishSpeeds},
-    {kFishSection, "FishSpd3", "1", kFishSpeeds},
-    {kFishSection, "FishSpd4", "1", kFishSpeeds},
-    {kFishSection, "FishSpd5", "1", kFishSpeeds},
-    {kFishSection, "FishSpd6", "1", kFishSpeeds},
-    {kFishSection, "FishSpd7", "2", kFishSpeeds},
-    {kFishSection, "FishSpd8", "1", kFishSpeeds},
-    {kFishSection, "FishSpd9", "2", kFishSpeeds},
-}};
-inline constexpr std::array<SettingKey, kFishCount> kFishWaitSettings{{
-    {kFishSection, "FishFrq1", "32", kFishWaits},
-    {kFishSection, "FishFrq2", "25", kFishWaits},
-    {kFishSection, "FishFrq3", "29", kFishWaits},
-    {kFishSection, "FishFrq4", "33", kFishWaits},
-    {kFishSection, "FishFrq5", "34", kFishWaits},
-    {kFishSection, "FishFrq6", "26", kFishWaits},
-    {kFishSection, "FishFrq7", "44", kFishWaits},
-    {kFishSection, "FishFrq8", "25", kFishWaits},
-    {kFishSection, "FishFrq9", "25", kFishWaits},
+// Each fish kind's two settings, in one row.
+struct FishSettings {
+    SettingKey speed;
+    SettingKey wait;
+};
+inline constexpr std::array<FishSettings, kFishCount> kFishSettings{{
+    {{kFishSection, "FishSpd1", "2", kFishSpeeds}, {kFishSection, "FishFrq1", "32", kFishWaits}},
+    {{kFishSection, "FishSpd2", "1", kFishSpeeds}, {kFishSection, "FishFrq2", "25", kFishWaits}},
+    {{kFishSection, "FishSpd3", "1", kFishSpeeds}, {kFishSection, "FishFrq3", "29", kFishWaits}},
+    {{kFishSection, "FishSpd4", "1", kFishSpeeds}, {kFishSection, "FishFrq4", "33", kFishWaits}},
+    {{kFishSection, "FishSpd5", "1", kFishSpeeds}, {kFishSection, "FishFrq5", "34", kFishWaits}},
+    {{kFishSection, "FishSpd6", "1", kFishSpeeds}, {kFishSection, "FishFrq6", "26", kFishWaits}},
+    {{kFishSection, "FishSpd7", "2", kFishSpeeds}, {kFishSection, "FishFrq7", "44", kFishWaits}},
+    {{kFishSection, "FishSpd8", "1", kFishSpeeds}, {kFishSection, "FishFrq8", "25", kFishWaits}},
+    {{kFishSection, "FishSpd9", "2", kFishSpeeds}, {kFishSection, "FishFrq9", "25", kFishWaits}},
 }};
 constexpr const SettingKey& FishSpeedSetting(int kind) {
-    return kFishSpeedSettings.at(static_cast<std::size_t>(kind - 1));
+    return kFishSettings.at(static_cast<std::size_t>(kind - 1)).speed;
 }
 constexpr const SettingKey& FishWaitSetting(int kind) {
-    return kFishWaitSettings.at(static_cast<std::size_t>(kind - 1));
+    return kFishSettings.at(static_cast<std::size_t>(kind - 1)).wait;
 }
 
 // Section "Artifact": the first-run notices already shown in full ("True").
@@ -104,9 +98,6 @@ inline constexpr std::string_view kSeen = "True";
 
 // Every key with its first-run value, in the order the first-run writer stores them.
 std::span<const SettingKey> FirstRunValues();
-
-// The first-run value of a key, names compared without regard to case.
-std::optional<std::string_view> FirstRunValue(std::string_view section, std::string_view key);
 
 // Whether two names of the store are the same name.
 bool SameName(std::string_view a, std::string_view b);

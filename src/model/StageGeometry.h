@@ -17,7 +17,10 @@ constexpr double kBottomFishTop = 465;  // bottom fish rest with their top edge 
 
 // A bubble that starts again at the source takes a random X from here on.
 constexpr std::int32_t kBubbleSourceLeft = 50;
-// Just beyond the right edge: where the fish that come in from the right wait to enter.
+// Just beyond the edges: where the fish wait to enter. All that come in from the right wait at
+// the same place; on the left a swimmer waits farther out than a bottom fish.
 constexpr std::int32_t kParkedRightX = 805;
+constexpr std::int32_t kSwimmerParkedLeftX = -200;
+constexpr std::int32_t kBottomFishParkedLeftX = -150;
 
 }  // namespace glimmer

@@ -4,8 +4,8 @@ namespace glimmer {
 
 namespace {
 constexpr EventLoop::Duration kNever = EventLoop::Duration::max();
-// A tenth of a second of frame events at the scene's rate.
-constexpr long long kLargestFrameBacklog = 36;
+// Frame events further behind than this are dropped, whatever their rate.
+constexpr EventLoop::Duration kLargestFrameBacklog = std::chrono::milliseconds(100);
 }  // namespace
 
 EventLoop::EventLoop(const Clock& clock) : clock_(clock) {}
@@ -44,7 +44,7 @@ EventLoop::Duration EventLoop::NextDue() const {
 void EventLoop::RunDue() {
     const Duration now = clock_.Now();
     const Duration framePeriod(framesPerSecond_ > 0 ? 1'000'000LL / framesPerSecond_ : 0);
-    if (framesPerSecond_ > 0 && now - FrameDue() > framePeriod * kLargestFrameBacklog) {
+    if (framesPerSecond_ > 0 && now - FrameDue() > kLargestFrameBacklog) {
         frameOrigin_ = now - framePeriod;
         framesRun_ = 0;
     }

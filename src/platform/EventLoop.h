@@ -25,8 +25,8 @@ public:
     void SetFrameEvent(int perSecond, Handler onFrame);
 
     // Runs every frame event and timer tick that has come due, oldest first. A machine that
-    // falls more than 36 frame events behind drops that backlog instead of piling it up:
-    // the scene then runs slower.
+    // falls more than a tenth of a second of frame events behind drops that backlog instead of
+    // piling it up: the scene then runs slower.
     void RunDue();
 
     // When the next frame event or timer tick is due.

@@ -44,9 +44,6 @@ public:
     // Returns false when no display could show it (the text then went to standard error).
     virtual bool ShowMessage(const std::string& title, const std::string& text, bool critical) = 0;
 
-    // Starts a program without a shell; arguments are passed as they are. false when it could not start.
-    virtual bool StartProgram(const std::vector<std::string>& commandLine) = 0;
-
     // Why no display can be reached, in one line for the user; empty when one can.
     virtual std::string WhyNoDisplay() = 0;
 

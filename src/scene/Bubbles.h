@@ -2,10 +2,12 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/RandomSource.h"
 #include "scene/DrawingControl.h"
+#include "scene/SceneSettings.h"
 
 namespace glimmer {
 
@@ -17,11 +19,11 @@ class Bubbles {
 public:
     Bubbles(DrawingControl& drawing, RandomSource& random);
 
-    // The pictures the catalogue loaded and placed, in the order they rise.
-    void AddBubble(BubbleSize size, Sprite sprite);
-    void SetColumns(Sprite first, Sprite second);
+    // At load: Bubbles (1 draws them). The pictures are loaded either way: the single bubbles,
+    // smallest first, as a column above the source, then the two column pictures.
+    void Load(const SceneSettings& settings, const std::string& installFolder);
 
-    // One drawn frame: every bubble is drawn and rises, then the columns.
+    // One drawn frame, while the bubbles are on: every bubble is drawn and rises, then the columns.
     void Rise();
 
     std::span<const Sprite> Sprites(BubbleSize size) const { return sprites_[static_cast<std::size_t>(size)]; }
@@ -30,6 +32,7 @@ public:
 private:
     DrawingControl& drawing_;
     RandomSource& random_;
+    bool on_ = false;
     std::array<std::vector<Sprite>, 3> sprites_;  // by BubbleSize
     std::array<Sprite, 2> columns_{};
 };

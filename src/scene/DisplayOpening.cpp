@@ -1,15 +1,15 @@
+#include "scene/DisplayOpening.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "scene/Form1.h"
+#include "model/StageGeometry.h"
 
 namespace glimmer {
 
 namespace {
 
-constexpr int kSceneWidth = 800;
-constexpr int kSceneHeight = 600;
 constexpr int kFallbackDepth = 16;
 constexpr std::string_view kFailureTitle = "Error opening Direct Draw!";
 constexpr std::string_view kColorProblemLabel =
@@ -50,12 +50,11 @@ std::string FailureMessage(std::string_view bits) {
 
 }  // namespace
 
-void Form1::OpenDirectDrawSession() {
+bool DisplayOpening::Open(DrawingControl& drawing, Platform& platform, bool force16Bits) {
     // Unless 16 bits are forced, the desktop's depth is the one of the last listed mode that
     // matches the desktop's size and depth.
     const TrustedDepth* trusted = nullptr;
-    if (settings_.force16Bits == 0) {
-        Platform& platform = services_.platform;
+    if (!force16Bits) {
         const int desktopDepth = platform.DesktopDepth();
         const ScreenSize desktop = platform.DesktopSize();
         std::string chosen;
@@ -68,24 +67,19 @@ void Form1::OpenDirectDrawSession() {
         if (match != kTrustedDepths.end()) trusted = &*match;
     }
 
-    DrawingControl& drawing = services_.drawing;
+    // Whether 16 bits opened is not asked: when they did not, the form itself is what shows.
     if (trusted == nullptr) {
-        // Whether 16 bits opened is not asked: when they did not, the form itself is what shows.
-        drawing.InitDisplay(kSceneWidth, kSceneHeight, kFallbackDepth, "");
-    } else if (!drawing.InitDisplay(kSceneWidth, kSceneHeight, trusted->bitsPerPixel, "")) {
-        // A display that went away at once (a host's window destroyed) is no matter of colour.
-        if (!drawing.DisplayGone())
-            services_.platform.ShowMessage(std::string(kFailureTitle), FailureMessage(trusted->suffix),
-                                           /*critical=*/true);
-        ExitCode = 1;
-        exitRule_.Unload();
-        services_.loop.Quit();
-        return;
+        drawing.InitDisplay(kStageWidth, kStageHeight, kFallbackDepth, "");
+        return true;
     }
-    LoadSpriteCatalogue();
+    if (drawing.InitDisplay(kStageWidth, kStageHeight, trusted->bitsPerPixel, "")) return true;
+    // A display that went away at once (a host's window destroyed) is no matter of colour.
+    if (!drawing.DisplayGone())
+        platform.ShowMessage(std::string(kFailureTitle), FailureMessage(trusted->suffix), /*critical=*/true);
+    return false;
 }
 
-std::string Form1::DisplayTroubleNotice() const {
+std::string DisplayOpening::TroubleNotice() const {
     std::string text = std::string(kColorProblemLabel) + "\n\n" + std::string(kTryModesLabel);
     for (std::size_t i = 0; i < listedModes_.size(); ++i) text += (i == 0 ? "\n\n" : ",  ") + listedModes_[i];
     return text;

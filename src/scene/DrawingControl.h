@@ -26,7 +26,7 @@ public:
 };
 
 // The full-screen display with sprites, text, a back surface and flip. Coordinates are
-// pixels of the 800 x 600 logical display; off-screen positions are normal.
+// pixels of the logical display, the stage of model/StageGeometry.h; off-screen positions are normal.
 class DrawingControl {
 public:
     virtual ~DrawingControl() = default;

@@ -1,21 +1,23 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "input/ExitRule.h"
+#include "model/AssetNames.h"
+#include "model/StageGeometry.h"
 #include "platform/Clock.h"
 #include "platform/EventLoop.h"
 #include "platform/Platform.h"
-#include "platform/PowerPolicy.h"
 #include "platform/RandomSource.h"
 #include "scene/Bubbles.h"
+#include "scene/DisplayOpening.h"
 #include "scene/DrawingControl.h"
 #include "scene/Overlays.h"
+#include "scene/RunningSeconds.h"
 #include "scene/SceneSettings.h"
 #include "scene/School.h"
+#include "scene/StillPicture.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundControl.h"
 #include "sound/SoundSchedule.h"
@@ -32,41 +34,33 @@ struct SceneServices {
     const Clock& clock;
     RandomSource& random;
     EventLoop& loop;
-    PowerPolicy& power;
     // The installation folder, ending with a slash.
     std::string installFolder;
 };
 
-// The full-screen aquarium (the form of the scene, "Form1"): owns the parts of the scene,
-// routes the drawing control's events and the timers to them, and holds what they share.
+// The full-screen aquarium (the form of the scene, "Form1"): loads the parts of the scene,
+// routes the drawing control's events and the timers to them, and draws their layers in order.
 class Form1 final : public DrawingEvents {
 public:
-    static constexpr int kFrameEventsPerSecond = 360;
-
     explicit Form1(SceneServices services);
 
-    // --- Loading and unloading (Form1.cpp) ------------------------------------------------
-    // The form's load event: reads the settings, sets the start values, opens the display and
-    // starts the sound.
+    // --- Loading and unloading -----------------------------------------------------------
+    // The form's load event: reads the settings, hands the power setting to the desktop, hides
+    // the cursor, opens the display, loads the parts and starts the sound. A display that does
+    // not open ends the scene.
     void Form_Load();
     // The form's unload event: stops the sound and shows the cursor again.
     void Form_Unload() { exitRule_.Unload(); }
     // The settings this start read.
     const SceneSettings& Settings() const { return settings_; }
+    // What the form says when the display did not take over the screen.
+    std::string DisplayTroubleNotice() const { return display_.TroubleNotice(); }
+    // The status the program ends with: non-zero when the display could not be opened.
+    int ExitCode() const { return exitCode_; }
 
-    // --- Display and pictures (DisplayOpening.cpp, SpriteCatalogue.cpp) ----------------
-    // Opens the 800 x 600 display at the desktop's depth where the scene trusts it, else at 16
-    // bits, then loads the pictures; a trusted depth that does not open ends the scene, saying
-    // why unless the display went away (then nothing can be said about its colour).
-    void OpenDirectDrawSession();
-    void LoadSpriteCatalogue();
-    // What the form says when the display did not take over the screen: its two labels over
-    // the display modes it listed.
-    std::string DisplayTroubleNotice() const;
-
-    // --- Drawing control events (FrameComposition.cpp; the others go to the parts) --------
+    // --- Drawing control events ----------------------------------------------------------
     // The frame event, raised kFrameEventsPerSecond times a second: draws the scene on one
-    // event out of FrameDivider.
+    // event out of TunePC, and the first-run notices and the flip on every one.
     void FrameTick() override;
     void MouseMoved() override { exitRule_.MouseMoved(); }
     void MouseButton() override { exitRule_.EndByInput(); }
@@ -76,7 +70,7 @@ public:
     }
     void FocusLost() override { exitRule_.FocusLost(); }
 
-    // --- Timers (Form1.cpp) --------------------------------------------------------------
+    // --- Timers --------------------------------------------------------------------------
     // Once a second: counts the seconds the scene has been running and lets the staged fish in.
     void CountRunningSecond();
 
@@ -89,38 +83,32 @@ public:
     Bubbles& RisingBubbles() { return bubbles_; }
     const Bubbles& RisingBubbles() const { return bubbles_; }
 
-    // --- Scene fields --------------------------------------------------------------------
-    // Values from the settings.
-    std::int16_t BubblesOn = 0;
-    std::int16_t FrameDivider = 0;
-    std::string InstallFolder;
-
-    // Pictures, loaded by the sprite catalogue.
-    Sprite WaterSprite = 0, ArtifactsSprite = 0, PlantsSprite = 0, CalendarSprite = 0;
-    Sprite TuneNoticeSprite = 0, MonitorNoticeSprite = 0;
-
-    // Timing.
-    bool FirstFrame = false;
-    std::int16_t FrameCounter = 0;
-    std::int32_t SecondsRunning = 0;
-
-    // Status the program ends with: non-zero when the display could not be opened.
-    int ExitCode = 0;
-
 private:
+    // The layers of one drawn frame, bottom first; later draws cover earlier ones.
+    void DrawScene();
+
     SceneServices services_;
     SceneSettings settings_;
-    School school_{services_.drawing, services_.random, services_.clock};
-    Bubbles bubbles_{services_.drawing, services_.random};
-    MessageLine messageLine_;
+    DisplayOpening display_;
+
+    // The parts, in the order they load: that order numbers their sprites.
     Calendar calendar_;
-    FirstRunNotices notices_;
-    SoundSchedule soundSchedule_;
-    ExitRule exitRule_;
+    StillPicture water_{kWaterPicture, KeyModeOpaque, {0, 0}};
+    StillPicture plants_{kPlantsPicture, KeyModeTransparent, {0, kPlantsTop}};
+    StillPicture artifacts_{kArtifactsPicture, KeyModeTransparent, {0, kArtifactsTop}};
+    Bubbles bubbles_{services_.drawing, services_.random};
+    School school_{services_.drawing, services_.random, services_.clock};
+    FirstRunNotices notices_{services_.store};
+    MessageLine messageLine_;
+    SoundSchedule soundSchedule_{services_.sound, services_.store};
+    ExitRule exitRule_{soundSchedule_, services_.platform, services_.loop, services_.clock};
+
+    RunningSeconds runningSeconds_;
+    // Frame events since the scene was last drawn.
+    std::int16_t frameCounter_ = 0;
     // The timer that counts the seconds of the first-run notices; it stops once they are done.
     int noticeTimer_ = 0;
-    // The display modes as listed when the display was opened, such as "800x600x32".
-    std::vector<std::string> listedModes_;
+    int exitCode_ = 0;
 };
 
 }  // namespace glimmer

@@ -4,7 +4,9 @@
 #include <ctime>
 #include <string_view>
 
+#include "model/AssetNames.h"
 #include "model/SettingsTable.h"
+#include "scene/StillPicture.h"
 #include "settings/SettingReaders.h"
 
 namespace glimmer {
@@ -24,17 +26,19 @@ std::string LocalText(const std::tm& when, const char* format) {
     return std::string(text.data(), std::strftime(text.data(), text.size(), format, &when));
 }
 
-struct Point {
-    int x;
-    int y;
-};
+// The calendar's corners: top left, bottom left, top right, bottom right.
+constexpr int kCorners = 4;
+constexpr bool KnownCorner(std::int16_t corner) { return corner >= 0 && corner < kCorners; }
 
-// The four texts of the calendar, in drawing order, with their place for each corner.
+// The calendar's picture at each corner.
+constexpr std::array<Position, kCorners> kCalendarAtCorner{{{5, 5}, {5, 510}, {730, 5}, {730, 510}}};
+
+// The four texts of the calendar, in drawing order, with their place at each corner.
 struct CalendarText {
     std::string (*content)(const std::tm&);
     int size;
     std::uint32_t colour;
-    std::array<Point, 4> atCorner;  // top left, bottom left, top right, bottom right
+    std::array<Position, kCorners> atCorner;
 };
 constexpr std::array<CalendarText, 4> kCalendarTexts{{
     {[](const std::tm& now) { return std::to_string(now.tm_mday); },
@@ -51,6 +55,9 @@ constexpr std::int16_t kTuneNoticeEnds = 30;
 constexpr std::int16_t kMonitorNoticeEnds = 60;
 constexpr std::int16_t kNoticeCountingEnds = 1000;
 
+// A notice's picture stands below its two lines.
+constexpr Position kNoticeAt{150, 70};
+
 void DrawNotice(DrawingControl& drawing, std::string_view heading, std::int16_t countdown, Sprite picture) {
     drawing.SetTextFont(kFontName, 16, kPlainWeight, false, false, false);
     drawing.DrawText(std::string(heading) + ": Please let them finish displaying or they will return", 151, 40,
@@ -64,43 +71,54 @@ void DrawNotice(DrawingControl& drawing, std::string_view heading, std::int16_t 
 
 }  // namespace
 
-void MessageLine::Load(std::int16_t show, std::string text, std::int16_t fontSize) {
-    show_ = show;
-    text_ = std::move(text);
-    fontSize_ = fontSize;
+void MessageLine::Load(const SceneSettings& settings) {
+    shown_ = settings.showMessage == 1;
+    text_ = settings.message;
+    fontSize_ = settings.messageFontSize;
 }
 
 void MessageLine::Draw(DrawingControl& drawing) const {
+    if (!shown_) return;
     drawing.SetTextFont(kFontName, fontSize_, kPlainWeight, false, false, false);
     drawing.DrawText(text_, 100, 1, kYellow);
 }
 
-void Calendar::Load(std::int16_t on, std::int16_t corner) {
-    on_ = on;
-    corner_ = corner;
+void Calendar::Load(const SceneSettings& settings, DrawingControl& drawing, const std::string& installFolder) {
+    shown_ = settings.calendarOn == 1;
+    corner_ = settings.calendarCorner;
+    picture_ = LoadPicture(drawing, installFolder, kCalendarPicture, KeyModeTransparent);
+    if (KnownCorner(corner_)) PlacePicture(drawing, picture_, kCalendarAtCorner[static_cast<std::size_t>(corner_)]);
 }
 
-void Calendar::Draw(DrawingControl& drawing, Sprite picture, const Clock& clock) const {
-    drawing.DrawSprite(picture);
-    // Any other corner keeps the picture where it was placed and draws no texts.
-    if (corner_ < 0 || corner_ > 3) return;
+void Calendar::Draw(DrawingControl& drawing, const Clock& clock) const {
+    if (!shown_) return;
+    drawing.DrawSprite(picture_);
+    // Any other corner keeps the picture where it was created and draws no texts.
+    if (!KnownCorner(corner_)) return;
     for (const CalendarText& text : kCalendarTexts) {
-        const Point at = text.atCorner[static_cast<std::size_t>(corner_)];
+        const Position at = text.atCorner[static_cast<std::size_t>(corner_)];
         drawing.SetTextFont(kFontName, text.size, kCalendarWeight, false, false, false);
         drawing.DrawText(text.content(clock.LocalTime()), at.x, at.y, text.colour);
     }
 }
 
-void FirstRunNotices::Load(bool tuneNoticeSeen, bool monitorNoticeSeen) {
-    tuneSeen_ = tuneNoticeSeen;
-    monitorSeen_ = monitorNoticeSeen;
+void FirstRunNotices::Load(const SceneSettings& settings, DrawingControl& drawing, const std::string& installFolder) {
+    tuneSeen_ = settings.tuneNoticeSeen;
+    monitorSeen_ = settings.monitorNoticeSeen;
+    const auto loadNotice = [&](std::string_view picture) {
+        const Sprite sprite = LoadPicture(drawing, installFolder, picture, KeyModeOpaque);
+        PlacePicture(drawing, sprite, kNoticeAt);
+        return sprite;
+    };
+    if (!monitorSeen_) monitorPicture_ = loadNotice(kSettingsNoticePicture);
+    if (!tuneSeen_) tunePicture_ = loadNotice(kTuneNoticePicture);
 }
 
-void FirstRunNotices::Draw(DrawingControl& drawing, Sprite tunePicture, Sprite monitorPicture) const {
+void FirstRunNotices::Draw(DrawingControl& drawing) const {
     if (!tuneSeen_)
-        DrawNotice(drawing, "1 of 2 Messages", countdown_, tunePicture);
+        DrawNotice(drawing, "1 of 2 Messages", countdown_, tunePicture_);
     else if (!monitorSeen_)
-        DrawNotice(drawing, "2 of 2 Messages", countdown_, monitorPicture);
+        DrawNotice(drawing, "2 of 2 Messages", countdown_, monitorPicture_);
 }
 
 bool FirstRunNotices::SecondPassed() {

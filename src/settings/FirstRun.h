@@ -8,10 +8,10 @@
 
 namespace glimmer {
 
-// The first-run writer. A store that was never set up (SetReg anything but the number 2) gets
-// every first-run value, overwriting what is there. Both the aquarium and the settings dialog
-// run it before they read the settings, so that what the user sets in the dialog before the
-// first aquarium run is not overwritten by it.
+// The first-run writer. A store that was never set up (kSetUpSetting anything but the number 2)
+// gets every first-run value, overwriting what is there. Both the aquarium and the settings
+// dialog run it before they read the settings, so that what the user sets in the dialog before
+// the first aquarium run is not overwritten by it.
 struct SettingsAfterFirstRun {
     // The screen saver's settings as they now are. A first-run value that the store could not
     // write (another program holding its lock, a full disk) is among them all the same, so that
@@ -23,7 +23,7 @@ struct SettingsAfterFirstRun {
 
 SettingsAfterFirstRun ReadSettingsAfterFirstRun(SettingsStore& store);
 
-// Writes every first-run value in the order of FirstRunValues(), SetReg last.
+// Writes every first-run value in the order of FirstRunValues(), kSetUpSetting last.
 void WriteFirstRunValues(SettingsStore& store);
 
 }  // namespace glimmer

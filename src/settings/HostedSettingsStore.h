@@ -10,10 +10,11 @@ namespace glimmer {
 
 // The settings store as the aquarium sees it inside a host's window (XScreenSaver,
 // xsecurelock): the user's settings are read, and written only when a first-run notice has been
-// seen ("TuneSS" or "RunMon" of "Artifact" set true), so that it is not shown again. Every other
-// write, such as the first-run values, is kept in memory for this run; the notice flags are
-// never kept there, so the first-run values do not hide a notice already seen. So a locker's
-// savers, one per monitor and started over and over, never rewrite the user's choices.
+// seen (kTuneNoticeSeenSetting or kSettingsNoticeSeenSetting set true), so that it is not shown
+// again. Every other write, such as the first-run values, is kept in memory for this run; the
+// notice flags are never kept there, so the first-run values do not hide a notice already seen.
+// So a locker's savers, one per monitor and started over and over, never rewrite the user's
+// choices.
 class HostedSettingsStore final : public SettingsStore {
 public:
     explicit HostedSettingsStore(SettingsStore& stored) : stored_(stored) {}

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "model/SettingsTable.h"
-#include "platform/StandardError.h"
 #include "settings/IniDocument.h"
 
 namespace glimmer {
@@ -179,8 +178,8 @@ private:
 
 }  // namespace
 
-IniSettingsStore::IniSettingsStore(fs::path folder, std::chrono::milliseconds lockWait)
-    : folder_(std::move(folder)), lockWait_(lockWait) {
+IniSettingsStore::IniSettingsStore(fs::path folder, std::chrono::milliseconds lockWait, Reporter report)
+    : folder_(std::move(folder)), lockWait_(lockWait), report_(std::move(report)) {
     // A file-size limit then fails the write instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
 }
@@ -300,7 +299,7 @@ bool IniSettingsStore::Lock(int fd) {
 }
 
 void IniSettingsStore::Report(std::string_view consequence, const std::string& cause) const {
-    if (reported_.insert(cause).second) SayOnStandardError(consequence, cause);
+    if (report_ && reported_.insert(cause).second) report_(std::string(consequence) + cause);
 }
 
 }  // namespace glimmer

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "settings/IniDocument.h"
 #include "settings/SettingsStore.h"
@@ -16,12 +18,16 @@ namespace glimmer {
 // torn file. A settings file that is a symbolic link stays one: the file it leads to is
 // replaced. Only a regular file of at most 1 MB is read. A write that fails, or that finds
 // the lock held longer than the store may wait, leaves the old file whole; each distinct
-// cause is said once on standard error. Once a wait for the lock has run out, later writes
+// cause is reported once, in one line. Once a wait for the lock has run out, later writes
 // do not wait for it at all until one of them takes it.
 class IniSettingsStore final : public SettingsStore {
 public:
+    // Takes a line for a person, such as "settings not saved: <why>".
+    using Reporter = std::function<void(std::string_view line)>;
+
     // lockWait: how long a write waits for another process's write to end before it gives up.
-    IniSettingsStore(std::filesystem::path folder, std::chrono::milliseconds lockWait);
+    // report: where failures are told; by default nowhere.
+    IniSettingsStore(std::filesystem::path folder, std::chrono::milliseconds lockWait, Reporter report = {});
 
     // ${XDG_CONFIG_HOME:-~/.config}/glimmerdeep
     static std::filesystem::path DefaultFolder();
@@ -46,11 +52,12 @@ private:
                        std::string_view value);
     // Takes the write lock on `fd` within the wait this store allows.
     bool Lock(int fd);
-    // Says once for each distinct cause what it meant.
+    // Reports once for each distinct cause what it meant.
     void Report(std::string_view consequence, const std::string& cause) const;
 
     std::filesystem::path folder_;
     std::chrono::milliseconds lockWait_;
+    Reporter report_;
     // A wait for the lock ran out, and no write has taken the lock since.
     bool gaveUpWaiting_ = false;
     mutable std::set<std::string> reported_;

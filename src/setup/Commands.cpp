@@ -23,7 +23,7 @@ const QList<QStringList> kDisplaySettingsTools{
 
 }  // namespace
 
-QString SetupCaption() { return QString("Glimmerdeep Control Box   ") + kWebAddress; }
+QString DialogCaption() { return QString("Glimmerdeep Control Box   ") + kWebAddress; }
 
 QString AboutText() {
     const QStringList lines{
@@ -46,9 +46,7 @@ QString AboutText() {
     return text;
 }
 
-void Navigate(const QString& path) { QProcess::startDetached(path, {}); }
-
-void ControlPanels(const QStringList& commandLine) {
+void StartCommand(const QStringList& commandLine) {
     if (commandLine.isEmpty()) return;
     QProcess::startDetached(commandLine.first(), commandLine.mid(1));
 }

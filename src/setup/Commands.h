@@ -7,18 +7,15 @@
 namespace glimmer {
 
 // The window's caption: the product and the maker's web address.
-QString SetupCaption();
+QString DialogCaption();
 
 // The about message: the product line and the maker's lines, each line ended by CR LF.
 QString AboutText();
 
-// Starts the program `path` (the help viewer) without a shell; nothing is said when it
-// cannot be started.
-void Navigate(const QString& path);
-
-// Starts a command line given as the program and its arguments, without a shell; nothing is
-// said when it cannot be started, nor when the list is empty.
-void ControlPanels(const QStringList& commandLine);
+// Starts a command line given as the program and its arguments (the help viewer, the display
+// settings), without a shell; nothing is said when it cannot be started, nor when the list is
+// empty.
+void StartCommand(const QStringList& commandLine);
 
 // The desktop's display settings: the first installed of the known tools, found on PATH;
 // empty when none is installed.

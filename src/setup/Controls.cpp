@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
@@ -174,11 +175,9 @@ QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption
     return box;
 }
 
-QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum, int maximum,
-                      Twips place) {
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, Twips place) {
     auto* bar = new FocusScrollBar(orientation, parent);
     Place(bar, name, place);
-    bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setFocusPolicy(Qt::StrongFocus);
@@ -220,14 +219,12 @@ QPlainTextEdit* MultiLineTextBox(QWidget* parent, const QString& name, const QSt
     return box;
 }
 
-QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& items, Twips place) {
+QComboBox* ComboBox(QWidget* parent, const QString& name, Twips place) {
     auto* box = new QComboBox(parent);
     Place(box, name, place);
     SetLook(box, Arial(), {});
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setMaxVisibleItems(items.size());
     return box;
 }
 

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 #include "setup/Twips.h"
 
@@ -42,16 +41,17 @@ QLabel* Label(QWidget* parent, const QString& text, Twips place, QFont font = Ar
 // A check box whose caption wraps within its width; a click never makes it grey, only the
 // stored value can.
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& caption, Twips place, QColor color = {});
-// Steps of 1, reachable with Tab and moved with the arrow keys once it has the focus.
-QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, int minimum, int maximum,
-                      Twips place);
+// Steps of 1, reachable with Tab and moved with the arrow keys once it has the focus; its range
+// is its setting's.
+QScrollBar* ScrollBar(QWidget* parent, const QString& name, Qt::Orientation orientation, Twips place);
 // Shows a scroll bar's value; the user cannot type into it.
 QLineEdit* ValueBox(QWidget* parent, const QString& name, Twips place, QFont font = Arial());
 // A white text box with blue text.
 QLineEdit* TextBox(QWidget* parent, const QString& name, Twips place);
 // A text box of several lines; Tab moves on to the next control.
 QPlainTextEdit* MultiLineTextBox(QWidget* parent, const QString& name, const QString& text, Twips place);
-QComboBox* ComboBox(QWidget* parent, const QString& name, const QStringList& items, Twips place);
+// An editable list box that adds nothing typed to its list; its items are its setting's.
+QComboBox* ComboBox(QWidget* parent, const QString& name, Twips place);
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, Twips place, QFont font = Arial());
 // A line of one pixel between two points given in twips.
 QFrame* Line(QWidget* parent, int x1, int y1, int x2, int y2);

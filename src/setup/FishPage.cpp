@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScrollBar>
 
+#include "model/AssetNames.h"
 #include "setup/Controls.h"
 #include "setup/Twips.h"
 
@@ -15,13 +16,13 @@ using namespace controls;
 namespace {
 
 // Where the controls of one fish kind sit, in twips; bars and value boxes are 240 high.
-struct FishRow {
-    const char* pictureName;
-    std::array<int, 4> picture;                                         // left, top, width, height
-    std::array<int, 3> speedBar, speedBox, frequencyBar, frequencyBox;  // left, top, width
+struct FishControlsPlace {
+    const char* thumbnailName;
+    std::array<int, 4> thumbnail;                                 // left, top, width, height
+    std::array<int, 3> speedBar, speedValue, waitBar, waitValue;  // left, top, width
 };
 
-constexpr std::array<FishRow, FishPage::kKinds> kRows{{
+constexpr std::array<FishControlsPlace, kFishCount> kPlaces{{
     {"Picture5", {435, 840, 660, 675}, {1185, 870, 2040}, {3285, 885, 345}, {1185, 1290, 2040}, {3285, 1290, 345}},
     {"Picture6", {435, 1905, 660, 360}, {1185, 1785, 2040}, {3285, 1785, 345}, {1185, 2235, 2040}, {3285, 2235, 345}},
     {"Picture7", {435, 2715, 660, 600}, {1185, 2760, 2040}, {3285, 2760, 345}, {1185, 3195, 2040}, {3285, 3195, 345}},
@@ -43,14 +44,14 @@ Twips CaptionAbove(const std::array<int, 3>& bar) {
     return Twips(bar[0], bar[1] - kCaptionHeight, bar[2], kCaptionHeight);
 }
 
-QLabel* Thumbnail(QWidget* page, const char* name, const std::array<int, 4>& place, const QString& file) {
+QLabel* Thumbnail(QWidget* page, const char* name, const std::array<int, 4>& place, const std::string& file) {
     auto* picture = new QLabel(page);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(Pixels(Twips(place[0], place[1], place[2], place[3]), picture));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The bitmap's pixels are pixels at 96 dots per inch, as the layout's are.
-    const QPixmap bitmap(file);
+    const QPixmap bitmap(QString::fromStdString(file));
     const double scale = picture->logicalDpiX() / 96.0;
     picture->setPixmap(scale == 1 || bitmap.isNull()
                            ? bitmap
@@ -66,16 +67,15 @@ FishPage::FishPage(QWidget* page, const std::string& installFolder) {
     Line(page, 4110, 675, 4110, 5445);
     for (const int y : {1575, 2550, 3510, 4485}) Line(page, 180, y, 8520, y);
 
-    for (int i = 0; i < kKinds; ++i) {
-        const FishRow& row = kRows[i];
-        pictures[i] = Thumbnail(page, row.pictureName, row.picture,
-                                QString::fromStdString(installFolder) + QString("thumb%1.bmp").arg(i + 1));
-        Label(page, "Speed: Slow >>>>> Fast", CaptionAbove(row.speedBar), ArialSmall());
-        HSBSpeed[i] = ScrollBar(page, Indexed("HSBSpeed", i), Qt::Horizontal, 1, 4, Strip(row.speedBar));
-        txtSpeed[i] = ValueBox(page, Indexed("txtSpeed", i), Strip(row.speedBox), Font("Small Fonts", 6.75));
-        Label(page, "Frequency: More >>>> Less", CaptionAbove(row.frequencyBar), ArialSmall());
-        hsbFreq[i] = ScrollBar(page, Indexed("hsbFreq", i), Qt::Horizontal, 25, 60, Strip(row.frequencyBar));
-        txtFreq[i] = ValueBox(page, Indexed("txtFreq", i), Strip(row.frequencyBox));
+    for (int i = 0; i < kFishCount; ++i) {
+        const FishControlsPlace& place = kPlaces[i];
+        thumbnails[i] = Thumbnail(page, place.thumbnailName, place.thumbnail, installFolder + ThumbnailFile(i + 1));
+        Label(page, "Speed: Slow >>>>> Fast", CaptionAbove(place.speedBar), ArialSmall());
+        speedBars[i] = ScrollBar(page, Indexed("HSBSpeed", i), Qt::Horizontal, Strip(place.speedBar));
+        speedValues[i] = ValueBox(page, Indexed("txtSpeed", i), Strip(place.speedValue), Font("Small Fonts", 6.75));
+        Label(page, "Frequency: More >>>> Less", CaptionAbove(place.waitBar), ArialSmall());
+        waitBars[i] = ScrollBar(page, Indexed("hsbFreq", i), Qt::Horizontal, Strip(place.waitBar));
+        waitValues[i] = ValueBox(page, Indexed("txtFreq", i), Strip(place.waitValue));
     }
 }
 

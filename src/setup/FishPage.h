@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "model/FishTable.h"
+
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -10,19 +12,17 @@ class QWidget;
 
 namespace glimmer {
 
-// The page "Fish": for each of the nine fish kinds a thumbnail, a speed bar and a frequency
-// bar with their value boxes. Index i belongs to fish kind i + 1.
+// The page "Fish": for each fish kind a thumbnail, a speed bar and a bar of the seconds it
+// stays away (shown as its frequency), with their value boxes. Index i belongs to fish kind i + 1.
 struct FishPage {
-    static constexpr int kKinds = 9;
-
-    // The thumbnails "thumb1.bmp" .. "thumb9.bmp" come from the installation folder.
+    // The thumbnails (ThumbnailFile) come from the installation folder.
     FishPage(QWidget* page, const std::string& installFolder);
 
-    std::array<QLabel*, kKinds> pictures;
-    std::array<QScrollBar*, kKinds> HSBSpeed;
-    std::array<QLineEdit*, kKinds> txtSpeed;
-    std::array<QScrollBar*, kKinds> hsbFreq;
-    std::array<QLineEdit*, kKinds> txtFreq;
+    std::array<QLabel*, kFishCount> thumbnails;
+    std::array<QScrollBar*, kFishCount> speedBars;
+    std::array<QLineEdit*, kFishCount> speedValues;
+    std::array<QScrollBar*, kFishCount> waitBars;
+    std::array<QLineEdit*, kFishCount> waitValues;
 };
 
 }  // namespace glimmer

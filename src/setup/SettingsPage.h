@@ -19,22 +19,22 @@ namespace glimmer {
 struct SettingsPage {
     explicit SettingsPage(QWidget* page);
 
-    QCheckBox* chkSound;
-    QCheckBox* chkBubblesEffect1;
-    QComboBox* cboSoundOff;
-    QScrollBar* vsbVolume;
-    QPlainTextEdit* Text1;
-    QCheckBox* chkShowMessage;
-    QLineEdit* txtFontSizeMsg;
-    QLineEdit* txtMessage;
-    QScrollBar* hsbMouseS;
-    QLineEdit* txtMouseS;
-    QCheckBox* chkCalendar;
+    QCheckBox* soundCheck;
+    QCheckBox* bubblesCheck;
+    QComboBox* soundOffChoice;  // the minutes after which the sound stops
+    QScrollBar* volumeBar;
+    QPlainTextEdit* soundKeysNote;  // the keys that stop and start the sound
+    QCheckBox* showMessageCheck;
+    QLineEdit* fontSizeText;
+    QLineEdit* messageText;
+    QScrollBar* mouseSensitivityBar;
+    QLineEdit* mouseSensitivityValue;
+    QCheckBox* calendarCheck;
     // The calendar corners, index 0 top left, 1 bottom left, 2 top right, 3 bottom right.
-    std::array<QRadioButton*, 4> optCal;
+    std::array<QRadioButton*, 4> cornerButtons;
     QButtonGroup* calendarCorners;
-    QPushButton* cmdColor;
-    QCheckBox* chkForce;
+    QPushButton* colorButton;  // starts the desktop's display settings
+    QCheckBox* force16BitsCheck;
 };
 
 }  // namespace glimmer

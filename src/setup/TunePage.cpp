@@ -20,8 +20,8 @@ TunePage::TunePage(QWidget* page) {
           "This only slows down how fast your PC reads through the code of THIS screen saver.  "
           "It will not effect ANY other part of your PC.",
           Twips(135, 330, 7725, 495));
-    hsbTunePC = ScrollBar(tune, "hsbTunePC", Qt::Horizontal, 0, 40, Twips(150, 900, 7275, 375));
-    txtTunePC = ValueBox(tune, "txtTunePC", Twips(7515, 885, 615, 405), Font("MS Sans Serif", 9.75, true));
+    frameDividerBar = ScrollBar(tune, "hsbTunePC", Qt::Horizontal, Twips(150, 900, 7275, 375));
+    frameDividerValue = ValueBox(tune, "txtTunePC", Twips(7515, 885, 615, 405), Font("MS Sans Serif", 9.75, true));
     Label(tune, "Pentium 1, 150 MHz >>>>>>>>>>>>>>>>>>>>>>Pentium 4, 2.0 GHz >>>>>>>>> Dual Processors",
           Twips(330, 1305, 7125, 285));
     Label(tune, "Guide:", Twips(930, 1680, 705, 225), ArialBold());

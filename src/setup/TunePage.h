@@ -10,8 +10,8 @@ namespace glimmer {
 struct TunePage {
     explicit TunePage(QWidget* page);
 
-    QScrollBar* hsbTunePC;
-    QLineEdit* txtTunePC;
+    QScrollBar* frameDividerBar;
+    QLineEdit* frameDividerValue;
 };
 
 }  // namespace glimmer

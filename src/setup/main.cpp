@@ -8,7 +8,7 @@
 
 #include "platform/StandardError.h"
 #include "settings/IniSettingsStore.h"
-#include "setup/setup.h"
+#include "setup/SettingsDialog.h"
 
 namespace {
 
@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     starting = false;
     for (const std::string& message : startMessages) std::cerr << message << '\n';
     // A person is waiting on each change: wait up to a second for another writer, then say so.
-    glimmer::IniSettingsStore store(glimmer::IniSettingsStore::DefaultFolder(), std::chrono::seconds(1));
-    glimmer::setup window(store, QCoreApplication::applicationDirPath().toStdString() + '/');
+    glimmer::IniSettingsStore store(glimmer::IniSettingsStore::DefaultFolder(), std::chrono::seconds(1),
+                                    glimmer::SayLine);
+    glimmer::SettingsDialog window(store, QCoreApplication::applicationDirPath().toStdString() + '/');
     window.show();
     return application.exec();
 }

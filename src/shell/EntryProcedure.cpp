@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/StandardError.h"
-#include "shell/Module1.h"
+#include "shell/RunMode.h"
 
 namespace glimmer {
 

@@ -10,15 +10,13 @@
 #include "scene/DrawingControl.h"
 #include "scene/Form1.h"
 #include "settings/SettingsStore.h"
-#include "shell/Module1.h"
 #include "sound/SoundControl.h"
 
 namespace glimmer {
 
-// The scene wired to its edges, with the event loop that times it and the start-up module that
-// keeps its power policy: the one wiring of every way the scene is run. The edges are the real
-// SDL, mixer, INI store and Linux ones in the program and the benchmarks (ProgramScene),
-// recording controls and fakes in the tests.
+// The scene wired to its edges, with the event loop that times it: the one wiring of every way
+// the scene is run. The edges are the real SDL, mixer, INI store and Linux ones in the program
+// and the benchmarks (ProgramScene), recording controls and fakes in the tests.
 class SceneAssembly {
 public:
     // installFolder ends with a slash.
@@ -29,7 +27,6 @@ public:
     std::unique_ptr<Form1> LoadForm();
 
     EventLoop loop;
-    Module1 shell;
 
 private:
     SceneServices services_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "model/AssetNames.h"
 #include "model/SettingsTable.h"
 #include "settings/Conversions.h"
 #include "settings/SettingReaders.h"
@@ -22,10 +23,10 @@ constexpr std::int32_t kLastSecondCounted = 86398;
 
 SoundSchedule::SoundSchedule(SoundControl& sound, const SettingsReader& store) : sound_(sound), store_(store) {}
 
-void SoundSchedule::Load(std::string soundFile, std::int16_t volume, std::string stopAfter) {
-    soundFile_ = std::move(soundFile);
-    volume_ = volume;
-    stopAfter_ = std::move(stopAfter);
+void SoundSchedule::Load(const SceneSettings& settings, const std::string& installFolder) {
+    soundFile_ = installFolder + std::string(kBubbleSoundFile);
+    volume_ = settings.soundVolume;
+    stopAfter_ = settings.soundOffAfter;
     if (stopAfter_ == kNever) return;
     const auto minutes = ToNumber(stopAfter_);
     const auto* match =

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "scene/SceneSettings.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundControl.h"
 
@@ -15,9 +16,10 @@ public:
     // `store` is read afresh at each S.
     SoundSchedule(SoundControl& sound, const SettingsReader& store);
 
-    // At load: the bubbling loop's file, its volume and the minutes after which the sound ends
-    // ("Never", one of the dialog's choices, or anything else, which ends it at the first second).
-    void Load(std::string soundFile, std::int16_t volume, std::string stopAfter);
+    // At load: the bubbling loop's file in the installation folder, its Volume and SoundOff, the
+    // minutes after which the sound ends ("Never", one of the dialog's choices, or anything else,
+    // which ends it at the first second).
+    void Load(const SceneSettings& settings, const std::string& installFolder);
 
     // Loads the bubbles afresh and plays them looped (soundOn 1) or muted (0); any other
     // value only loads them.

@@ -11,10 +11,10 @@ using testing::SceneFixture;
 
 using Operations = std::vector<std::string_view>;
 
-// What an ending leaves behind: the sound stopped by the ending and by the unload, the desktop's flag cleared,
+// What an ending leaves behind: the bubbles and every other sound stopped once, the desktop's flag cleared,
 // the cursor shown again and the loop told to stop.
 void ExpectEnded(const SceneFixture& scene) {
-    EXPECT_EQ(scene.sound.Operations(), (Operations{"StopAllSounds", "StopSound", "StopSound", "StopAllSounds"}));
+    EXPECT_EQ(scene.sound.Operations(), (Operations{"StopSound", "StopAllSounds"}));
     for (const auto& call : scene.sound.calls) {
         if (call.operation != "StopSound") continue;
         EXPECT_EQ(call.buffer, scene.form->Sound().BubblesBuffer());
@@ -22,7 +22,7 @@ void ExpectEnded(const SceneFixture& scene) {
     EXPECT_TRUE(scene.loop.Quitting());
     EXPECT_FALSE(scene.platform.ScreenSaverRunning());
     EXPECT_EQ(scene.platform.cursorCount, 0);
-    EXPECT_EQ(scene.form->ExitCode, 0);
+    EXPECT_EQ(scene.form->ExitCode(), 0);
 }
 
 // A loaded scene as the entry procedure leaves it running, with the load's sound calls forgotten.
@@ -75,9 +75,8 @@ TEST(CloseDown, GivesTheDesktopBackOnceWhenReachedTwice) {
     Form1& form = Running(scene);
     form.MouseButton();
     form.KeyPressed(65);
-    // The second ending only repeats its own stop calls: the unload ran once.
-    EXPECT_EQ(scene.sound.Operations(),
-              (Operations{"StopAllSounds", "StopSound", "StopSound", "StopAllSounds", "StopAllSounds", "StopSound"}));
+    // The second ending finds the scene taken down and does nothing: the unload ran once.
+    EXPECT_EQ(scene.sound.Operations(), (Operations{"StopSound", "StopAllSounds"}));
     EXPECT_EQ(scene.platform.cursorCount, 0);
     EXPECT_TRUE(scene.loop.Quitting());
 }

@@ -39,33 +39,37 @@ TEST(EventLoop, FiresEverythingDueInTimeOrderOneHandlerAtATime) {
     EventLoop loop(clock);
     std::string order;
     bool inFrame = false;
-    loop.SetFrameEvent(4, [&] {
+    loop.SetFrameEvent(40, [&] {
         inFrame = true;
         order += 'F';
         inFrame = false;
     });
-    loop.AddTimer(600ms, true, [&] {
+    loop.AddTimer(60ms, true, [&] {
         EXPECT_FALSE(inFrame);
         order += 'T';
     });
-    clock.Set(1000ms);  // polled late: everything of the last second is due at once
+    clock.Set(100ms);  // polled late, within the backlog kept: all of the last 100 ms is due at once
     loop.RunDue();
-    EXPECT_EQ(order, "FFTFF");  // frames at 250, 500, 750, 1000 ms; the timer at 600 ms
+    EXPECT_EQ(order, "FFTFF");  // frames at 25, 50, 75, 100 ms; the timer at 60 ms
 }
 
 TEST(EventLoop, AMachineThatFallsBehindRunsSlowerInsteadOfPilingUpFrames) {
-    ManualClock clock;
-    EventLoop loop(clock);
-    int frames = 0, seconds = 0;
-    loop.SetFrameEvent(360, [&] { ++frames; });
-    loop.AddTimer(1000ms, true, [&] { ++seconds; });
-    clock.Set(5s);  // a five-second stall
-    loop.RunDue();
-    EXPECT_LE(frames, 2);
-    EXPECT_EQ(seconds, 1);  // a stalled timer fires once, not five times
-    frames = 0;
-    RunUntil(clock, loop, 6s);
-    EXPECT_NEAR(frames, 360, 1);
+    // The backlog dropped is a tenth of a second at whatever rate the frame event runs.
+    for (const int rate : {360, 40}) {
+        SCOPED_TRACE(rate);
+        ManualClock clock;
+        EventLoop loop(clock);
+        int frames = 0, seconds = 0;
+        loop.SetFrameEvent(rate, [&] { ++frames; });
+        loop.AddTimer(1000ms, true, [&] { ++seconds; });
+        clock.Set(5s);  // a five-second stall
+        loop.RunDue();
+        EXPECT_LE(frames, 2);
+        EXPECT_EQ(seconds, 1);  // a stalled timer fires once, not five times
+        frames = 0;
+        RunUntil(clock, loop, 6s);
+        EXPECT_NEAR(frames, rate, 1);
+    }
 }
 
 TEST(EventLoop, DisabledTimersWaitAndQuitStopsEverything) {

@@ -64,7 +64,7 @@ TEST(DisplayOpening, ChoosesTheDepthOfTheModeMatchingTheDesktop) {
         EXPECT_EQ(ListedModes(form).size(), forced ? 0u : c.modes.size());
         EXPECT_TRUE(scene.platform.messages.empty());
         EXPECT_FALSE(scene.loop.Quitting());
-        EXPECT_EQ(form.ExitCode, 0);
+        EXPECT_EQ(form.ExitCode(), 0);
         EXPECT_GT(scene.drawing.CountOf("LoadSpriteFrame"), 0);
         // The sound is started.
         EXPECT_EQ(std::ranges::count(scene.sound.Operations(), std::string_view("LoadSound")), 1);
@@ -131,7 +131,7 @@ TEST(DisplayOpening, AMatchedDepthThatWillNotOpenIsExplainedAndEndsTheScene) {
 
         // The program ends: no picture, no sound started, the cursor back.
         EXPECT_TRUE(scene.loop.Quitting());
-        EXPECT_EQ(form.ExitCode, 1);
+        EXPECT_EQ(form.ExitCode(), 1);
         EXPECT_EQ(scene.drawing.CountOf("CreateSprite"), 0);
         EXPECT_EQ(scene.drawing.CountOf("LoadSpriteFrame"), 0);
         EXPECT_EQ(scene.sound.Operations(), (std::vector<std::string_view>{"StopSound", "StopAllSounds"}));

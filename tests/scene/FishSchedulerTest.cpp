@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/RunningSeconds.h"
 #include "support/SceneFixture.h"
 
 namespace glimmer {
@@ -128,12 +129,11 @@ TEST(FishScheduler, TheRunningSecondsArmTheMouseAfterFourAndStartAgainBeforeThey
     }
     EXPECT_EQ(armed, (std::vector<bool>{false, false, false, false, true, true}));
 
-    form.SecondsRunning = 2147399999;
-    form.CountRunningSecond();
-    EXPECT_EQ(form.SecondsRunning, 2147400000);
-    form.CountRunningSecond();
-    EXPECT_EQ(form.SecondsRunning, 0);
-    EXPECT_TRUE(form.Exit().MouseArmed());
+    RunningSeconds seconds(2147399999);
+    seconds.Count();
+    EXPECT_EQ(seconds.Seconds(), 2147400000);
+    seconds.Count();
+    EXPECT_EQ(seconds.Seconds(), 0);
 }
 
 TEST(FishScheduler, AStagedEntryLeavesTheWaitCountAlone) {

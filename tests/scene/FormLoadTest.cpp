@@ -124,7 +124,7 @@ TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
     EXPECT_EQ(settings.showMessage, 0);
     EXPECT_EQ(settings.message, "Message Goes Here");
     EXPECT_EQ(settings.messageFontSize, 20);
-    EXPECT_EQ(form.FrameDivider, 6);
+    EXPECT_EQ(settings.frameDivider, 6);
     EXPECT_EQ(settings.force16Bits, 0);
     const std::int16_t speeds[] = {2, 1, 1, 1, 1, 1, 2, 1, 2};
     const std::int16_t waits[] = {32, 25, 29, 33, 34, 26, 44, 25, 25};
@@ -134,9 +134,14 @@ TEST(FormLoad, AFirstRunWritesEveryFirstRunValueInOrderAndThenUsesThem) {
         EXPECT_EQ(form.Fish().Wait(k), waits[k - 1]) << "fish " << k;
         EXPECT_EQ(form.Fish().FrameDelay(k), delays[k - 1]) << "fish " << k;
     }
-    EXPECT_EQ(form.InstallFolder, "/opt/glimmerdeep/");
-    EXPECT_TRUE(form.FirstFrame);
+    EXPECT_NE(scene.PictureSprite("water.bmp"), 0);  // from the installation folder
     EXPECT_FALSE(form.Exit().MouseArmed());
+    // The first frame event is still to come: it starts the running seconds again, so fish 8,
+    // staged for second 6, waits on.
+    for (int second = 1; second <= 5; ++second) loaded->CountRunningSecond();
+    loaded->FrameTick();
+    loaded->CountRunningSecond();
+    EXPECT_TRUE(form.Fish().State(8).Waiting);
 }
 
 // Another program holding the settings lock at the first run: nothing can be written, yet the
@@ -159,7 +164,7 @@ TEST(FormLoad, AFirstRunThatCannotWriteStillUsesTheFirstRunValues) {
     EXPECT_EQ(settings.mouseSensitivity, 4);
     EXPECT_EQ(settings.soundVolume, -769);
     EXPECT_EQ(settings.soundOffAfter, "Never");
-    EXPECT_EQ(form.FrameDivider, 6);
+    EXPECT_EQ(settings.frameDivider, 6);
     EXPECT_EQ(form.Fish().Wait(7), 44);
     EXPECT_FALSE(settings.tuneNoticeSeen);
 }
@@ -218,7 +223,7 @@ TEST(FormLoad, StoredValuesAreReadAsTheirKeysSay) {
         {"numbers round halves to even",
          {{"Settings", "SetReg", "2.4"}, {"Settings", "TunePC", "2.5"}, {"Settings", "MouseSen", "3.5"}},
          [](const Form1& form, const SceneFixture&) {
-             EXPECT_EQ(form.FrameDivider, 2);
+             EXPECT_EQ(form.Settings().frameDivider, 2);
              EXPECT_EQ(form.Settings().mouseSensitivity, 4);
          }},
     };
@@ -270,6 +275,22 @@ TEST(FormLoad, HidesTheCursorAndHandsThePowerSettingToTheDesktop) {
         ASSERT_FALSE(scene.platform.keepDisplayAwake.empty());
         EXPECT_EQ(scene.platform.keepDisplayAwake.back(), std::string(pwrSave) != "0") << pwrSave;
     }
+}
+
+// The power setting reaches the desktop from the form's load, once a load, and not before.
+TEST(FormLoad, ThePowerSettingReachesTheDesktopOnlyOnceTheFormLoads) {
+    SceneFixture scene;
+    scene.WriteSetting("Settings", "SetReg", "2");
+    scene.WriteSetting("Settings", "PwrSave", "1");
+    Form1 form({scene.drawing, scene.sound, scene.store, scene.platform, scene.clock, scene.random, scene.loop,
+                "/opt/glimmerdeep/"});
+    EXPECT_TRUE(scene.platform.keepDisplayAwake.empty());
+    form.Form_Load();
+    for (const char* pwrSave : {"0", "5"}) {
+        scene.WriteSetting("Settings", "PwrSave", pwrSave);
+        scene.Load();
+    }
+    EXPECT_EQ(scene.platform.keepDisplayAwake, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

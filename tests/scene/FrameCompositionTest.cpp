@@ -16,14 +16,10 @@ using testing::SceneFixture;
 std::vector<std::string> Layers(const SceneFixture& scene) {
     const Form1& form = *scene.form;
     std::map<Sprite, std::string> names{
-        {form.WaterSprite, "water"},
-        {form.ArtifactsSprite, "artifacts"},
-        {form.PlantsSprite, "plants"},
-        {form.CalendarSprite, "calendar"},
-        {form.RisingBubbles().Columns()[0], "column 1"},
-        {form.RisingBubbles().Columns()[1], "column 2"},
-        {form.TuneNoticeSprite, "tune notice"},
-        {form.MonitorNoticeSprite, "monitor notice"},
+        {scene.PictureSprite("water.bmp"), "water"},         {scene.PictureSprite("artifacts.bmp"), "artifacts"},
+        {scene.PictureSprite("plants.bmp"), "plants"},       {scene.PictureSprite("Calendar.bmp"), "calendar"},
+        {form.RisingBubbles().Columns()[0], "column 1"},     {form.RisingBubbles().Columns()[1], "column 2"},
+        {scene.PictureSprite("TuneMsg.bmp"), "tune notice"}, {scene.PictureSprite("monitor.bmp"), "monitor notice"},
     };
     for (int k = 1; k <= 9; ++k) names[form.Fish().SpriteOf(k)] = "fish " + std::to_string(k);
     for (Sprite sprite : form.RisingBubbles().Sprites(BubbleSize::Small)) names[sprite] = "small bubble";
@@ -107,8 +103,8 @@ TEST(FrameComposition, DrawsTheLayersInTheirOrderAndSkipsWhatIsSwitchedOff) {
         scene.WriteSetting("Settings", "ShowMsg", std::to_string(c.message));
         scene.WriteSetting("Settings", "Bubbles", std::to_string(c.bubbles));
         scene.WriteSetting("Settings", "Calendar", std::to_string(c.calendar));
+        scene.WriteSetting("Settings", "TunePC", "0");
         Form1& form = scene.LoadSetUp();
-        form.FrameDivider = 0;
         if (c.fishSwim) {
             for (int k = 1; k <= 9; ++k) form.Fish().LetIn(k);
         } else {
@@ -145,35 +141,39 @@ TEST(FrameComposition, TheDividerDrawsTheSceneOnOneEventOutOfNAndFlipsOnEveryEve
         SCOPED_TRACE(c.divider);
         SceneFixture scene;
         scene.WriteSetting("Settings", "SetReg", "2");
+        scene.WriteSetting("Settings", "TunePC", std::to_string(c.divider));
         Form1& form = scene.Load();
-        form.FrameDivider = c.divider;
+        const Sprite water = scene.PictureSprite("water.bmp");
+        const Sprite tuneNotice = scene.PictureSprite("TuneMsg.bmp");
         std::vector<int> drawn;
         const int events = c.divider == 41 ? 200 : 20;
         for (int event = 1; event <= events; ++event) {
             scene.drawing.ClearCalls();
             form.FrameTick();
             const auto draws = scene.drawing.CallsOf("DrawSprite");
-            if (!draws.empty() && draws.front().sprite == form.WaterSprite) drawn.push_back(event);
+            if (!draws.empty() && draws.front().sprite == water) drawn.push_back(event);
             // The notice and the flip come on every event, drawn or not.
             EXPECT_EQ(scene.drawing.CountOf("FlipDisplay"), 1);
             EXPECT_EQ(scene.drawing.calls.back().operation, "FlipDisplay");
-            EXPECT_EQ(draws.back().sprite, form.TuneNoticeSprite);
+            EXPECT_EQ(draws.back().sprite, tuneNotice);
         }
         EXPECT_EQ(drawn, c.drawnEvents);
     }
 }
 
+// Fish 8 is staged for the sixth running second: it shows where the count stands.
 TEST(FrameComposition, TheFirstFrameEventStartsTheRunningSecondsOnce) {
     SceneFixture scene;
     scene.WriteSetting("Settings", "SetReg", "2");
     Form1& form = scene.Load();
-    form.SecondsRunning = 5;
+    for (int second = 1; second <= 5; ++second) form.CountRunningSecond();
     form.FrameTick();
-    EXPECT_EQ(form.SecondsRunning, 0);
-    EXPECT_FALSE(form.FirstFrame);
-    form.SecondsRunning = 9;
+    form.CountRunningSecond();
+    EXPECT_TRUE(form.Fish().State(8).Waiting);  // second 1, not 6
+    for (int second = 2; second <= 5; ++second) form.CountRunningSecond();
     form.FrameTick();
-    EXPECT_EQ(form.SecondsRunning, 9);
+    form.CountRunningSecond();
+    EXPECT_FALSE(form.Fish().State(8).Waiting);  // second 6: the second frame event left the count alone
 }
 
 TEST(FrameComposition, ShowsTheNoticeThatIsDueOnTop) {
@@ -192,8 +192,8 @@ TEST(FrameComposition, ShowsTheNoticeThatIsDueOnTop) {
         SceneFixture scene;
         scene.WriteSetting("Artifact", "TuneSS", c.tuneSeen ? "True" : "False");
         scene.WriteSetting("Artifact", "RunMon", c.monitorSeen ? "True" : "False");
+        scene.WriteSetting("Settings", "TunePC", "0");
         Form1& form = scene.LoadSetUp();
-        form.FrameDivider = 0;
         form.Fish().LetIn(9);
         scene.drawing.ClearCalls();
         form.FrameTick();

@@ -46,6 +46,22 @@ std::vector<std::string> TextsOfOneFrame(SceneFixture& scene, Form1& form) {
     return texts;
 }
 
+// The settings of a calendar that is on, at the given corner.
+SceneSettings CalendarSettings(std::int16_t corner) {
+    SceneSettings settings;
+    settings.calendarOn = 1;
+    settings.calendarCorner = corner;
+    return settings;
+}
+
+// The settings with the first-run notices' flags as given.
+SceneSettings NoticeSettings(bool tuneSeen, bool monitorSeen) {
+    SceneSettings settings;
+    settings.tuneNoticeSeen = tuneSeen;
+    settings.monitorNoticeSeen = monitorSeen;
+    return settings;
+}
+
 std::string Text(const std::string& text, int x, int y, std::uint32_t colour) {
     return "text " + text + " at " + std::to_string(x) + "," + std::to_string(y) + " in " + std::to_string(colour);
 }
@@ -66,11 +82,11 @@ TEST(Calendar, DrawsThePictureAndTheDateAndTimeAtTheCornersPlaces) {
         SCOPED_TRACE(c.corner);
         SceneFixture scene;
         Calendar calendar;
-        calendar.Load(1, c.corner);
-        const Sprite picture = scene.drawing.CreateSprite();
+        calendar.Load(CalendarSettings(c.corner), scene.drawing, std::string(SceneFixture::kInstallFolder));
+        const Sprite picture = scene.PictureSprite("Calendar.bmp");
         // Tuesday 5 January 2027, 13:02:03: a one-digit day has no leading zero.
         scene.clock.Advance(hours(20 * 24) + seconds(3723));
-        calendar.Draw(scene.drawing, picture, scene.clock);
+        calendar.Draw(scene.drawing, scene.clock);
 
         const auto& [day, weekday, time, month] = c.at;
         EXPECT_EQ(Drawn(scene.drawing), (std::vector<std::string>{
@@ -90,9 +106,9 @@ TEST(Calendar, DrawsThePictureAndTheDateAndTimeAtTheCornersPlaces) {
 TEST(Calendar, AnUnknownCornerDrawsOnlyThePictureAndAnOffCalendarNothing) {
     SceneFixture scene;
     Calendar calendar;
-    calendar.Load(1, 4);
-    const Sprite picture = scene.drawing.CreateSprite();
-    calendar.Draw(scene.drawing, picture, scene.clock);
+    calendar.Load(CalendarSettings(4), scene.drawing, std::string(SceneFixture::kInstallFolder));
+    const Sprite picture = scene.PictureSprite("Calendar.bmp");
+    calendar.Draw(scene.drawing, scene.clock);
     EXPECT_EQ(Drawn(scene.drawing), (std::vector<std::string>{"sprite " + std::to_string(picture)}));
 
     SceneFixture off;
@@ -101,8 +117,8 @@ TEST(Calendar, AnUnknownCornerDrawsOnlyThePictureAndAnOffCalendarNothing) {
     off.WriteSetting("Settings", "ShowMsg", "0");
     off.WriteSetting("Artifact", "TuneSS", "True");
     off.WriteSetting("Artifact", "RunMon", "True");
+    off.WriteSetting("Settings", "TunePC", "0");
     Form1& form = off.LoadSetUp();
-    form.FrameDivider = 0;
     EXPECT_TRUE(TextsOfOneFrame(off, form).empty());
 }
 
@@ -129,8 +145,8 @@ TEST(UserMessage, IsDrawnAsStoredOnlyWhenSwitchedOn) {
         scene.WriteSetting("Settings", "Calendar", "0");
         scene.WriteSetting("Artifact", "TuneSS", "True");
         scene.WriteSetting("Artifact", "RunMon", "True");
+        scene.WriteSetting("Settings", "TunePC", "0");
         Form1& form = scene.LoadSetUp();
-        form.FrameDivider = 0;
         EXPECT_EQ(TextsOfOneFrame(scene, form), c.drawn);
     }
 }
@@ -138,9 +154,9 @@ TEST(UserMessage, IsDrawnAsStoredOnlyWhenSwitchedOn) {
 TEST(FirstRunNotices, ANoticeIsTwoYellowLinesAboveItsPicture) {
     SceneFixture scene;
     FirstRunNotices notices(scene.store);
-    notices.Load(false, false);
-    const Sprite picture = scene.drawing.CreateSprite();
-    notices.Draw(scene.drawing, picture, scene.drawing.CreateSprite());
+    notices.Load(NoticeSettings(false, false), scene.drawing, std::string(SceneFixture::kInstallFolder));
+    const Sprite picture = scene.PictureSprite("TuneMsg.bmp");
+    notices.Draw(scene.drawing);
     EXPECT_EQ(Drawn(scene.drawing),
               (std::vector<std::string>{
                   "font Arial 16 1",
@@ -187,12 +203,12 @@ TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
         WriteFirstRunValues(scene.store);
         if (c.tuneSeen) scene.WriteSetting("Artifact", "TuneSS", "True");
         if (c.monitorSeen) scene.WriteSetting("Artifact", "RunMon", "True");
+        // A divider above 40 never draws the scene: the notices are all a frame shows.
+        scene.WriteSetting("Settings", "TunePC", "41");
         Form1& form = scene.Load();
 
         std::vector<std::string> shown, expected;
         for (int second = 0; second <= 62; ++second) {
-            // A divider above 40 never draws the scene: the notices are all a frame shows.
-            form.FrameDivider = 41;
             scene.drawing.recording = true;
             scene.drawing.ClearCalls();
             form.FrameTick();
@@ -225,7 +241,7 @@ TEST(FirstRunNotices, CountDownAndAreRememberedOnlyWhenTheirTimeHasRunOut) {
 TEST(FirstRunNotices, TheNoticeTimerStopsCountingAtSecondOneThousand) {
     SceneFixture scene;
     FirstRunNotices notices(scene.store);
-    notices.Load(true, true);
+    notices.Load(NoticeSettings(true, true), scene.drawing, std::string(SceneFixture::kInstallFolder));
     for (int second = 1; second < 1000; ++second) ASSERT_TRUE(notices.SecondPassed()) << "second " << second;
     EXPECT_FALSE(notices.SecondPassed());
 }

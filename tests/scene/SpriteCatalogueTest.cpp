@@ -81,8 +81,8 @@ TEST(SpriteCatalogue, LoadsEveryPictureInOrderAndTheNoticesOnlyWhileTheyAreDue) 
         EXPECT_EQ(loaded, ExpectedCatalogue(c.monitorDue, c.tuneDue));
         EXPECT_EQ(form.Settings().monitorNoticeSeen, !c.monitorDue);
         EXPECT_EQ(form.Settings().tuneNoticeSeen, !c.tuneDue);
-        EXPECT_EQ(form.MonitorNoticeSprite != 0, c.monitorDue);
-        EXPECT_EQ(form.TuneNoticeSprite != 0, c.tuneDue);
+        EXPECT_EQ(scene.PictureSprite("monitor.bmp") != 0, c.monitorDue);
+        EXPECT_EQ(scene.PictureSprite("TuneMsg.bmp") != 0, c.tuneDue);
     }
 }
 
@@ -101,14 +101,15 @@ TEST(SpriteCatalogue, TheCalendarIsPlacedByItsCornerAndLeftAloneForAnyOtherSetti
         SceneFixture scene;
         scene.WriteSetting("Settings", "SetReg", "2");
         scene.WriteSetting("Settings", "CalPos", c.corner);
-        const Form1& form = scene.Load();
-        const auto& calendar = scene.drawing.SpriteAt(form.CalendarSprite);
+        scene.Load();
+        const Sprite calendarSprite = scene.PictureSprite("Calendar.bmp");
+        const auto& calendar = scene.drawing.SpriteAt(calendarSprite);
         EXPECT_EQ(calendar.x, c.x);
         EXPECT_EQ(calendar.y, c.y);
         bool positioned = false;
         for (const auto& call : scene.drawing.calls)
-            positioned |= call.sprite == form.CalendarSprite &&
-                          (call.operation == "SetSpriteX" || call.operation == "SetSpriteY");
+            positioned |=
+                call.sprite == calendarSprite && (call.operation == "SetSpriteX" || call.operation == "SetSpriteY");
         EXPECT_EQ(positioned, c.placed);
     }
 }
@@ -120,14 +121,14 @@ TEST(SpriteCatalogue, PicturesAndFishStartWhereTheSceneExpectsThem) {
         const auto& state = scene.drawing.SpriteAt(sprite);
         return std::pair{state.x, state.y};
     };
-    EXPECT_EQ(at(form.WaterSprite), std::pair(0, 0));
-    EXPECT_EQ(at(form.PlantsSprite), std::pair(0, 122));
-    EXPECT_EQ(at(form.ArtifactsSprite), std::pair(0, 110));
+    EXPECT_EQ(at(scene.PictureSprite("water.bmp")), std::pair(0, 0));
+    EXPECT_EQ(at(scene.PictureSprite("plants.bmp")), std::pair(0, 122));
+    EXPECT_EQ(at(scene.PictureSprite("artifacts.bmp")), std::pair(0, 110));
     EXPECT_EQ(at(form.RisingBubbles().Columns()[0]), std::pair(15, 400));
     EXPECT_EQ(at(form.RisingBubbles().Columns()[1]), std::pair(15, 801));
     EXPECT_NE(form.RisingBubbles().Columns()[0], form.RisingBubbles().Columns()[1]);
-    EXPECT_EQ(at(form.MonitorNoticeSprite), std::pair(150, 70));
-    EXPECT_EQ(at(form.TuneNoticeSprite), std::pair(150, 70));
+    EXPECT_EQ(at(scene.PictureSprite("monitor.bmp")), std::pair(150, 70));
+    EXPECT_EQ(at(scene.PictureSprite("TuneMsg.bmp")), std::pair(150, 70));
 
     struct FishStart {
         std::int32_t x, y;

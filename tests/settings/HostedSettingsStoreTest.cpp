@@ -33,7 +33,7 @@ TEST(HostedSettingsStore, TheFirstRunValuesAreReadBackButLeaveTheUsersFileAsItWa
     for (const SettingKey& entry : FirstRunValues())
         hosted.WriteSetting("Pelmora1", entry.section, entry.key, entry.firstRunValue);
     EXPECT_EQ(hosted.ReadSetting("Pelmora1", "Settings", "SetReg", ""), "2");
-    EXPECT_EQ(hosted.ReadSetting("PELMORA1", "settings", "message", ""), *FirstRunValue("Settings", "Message"));
+    EXPECT_EQ(hosted.ReadSetting("PELMORA1", "settings", "message", ""), kMessageSetting.firstRunValue);
     EXPECT_EQ(FileText(user.FileOf("Pelmora1")), before);
 }
 

@@ -17,7 +17,9 @@
 #include <functional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
+#include "platform/StandardError.h"
 #include "settings/IniDocument.h"
 #include "support/TemporaryFolder.h"
 
@@ -68,22 +70,22 @@ long LineCount(const std::string& text) { return std::count(text.begin(), text.e
 
 TEST(IniSettingsStore, AMissingKeyGivesTheFallbackAndAReadCreatesNothing) {
     TemporaryFolder folder;
-    const IniSettingsStore store(folder.path() / "glimmerdeep", kWait);
+    const IniSettingsStore store(folder.path() / "glimmerdeep", kWait, SayLine);
     EXPECT_EQ(store.ReadSetting("Pelmora1", "Settings", "Sound", "1"), "1");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "glimmerdeep"));
 }
 
 TEST(IniSettingsStore, WhatOneProcessWritesTheNextReads) {
     TemporaryFolder folder;
-    IniSettingsStore(folder.path(), kWait).WriteSetting("Pelmora1", "Settings", "Volume", "-769");
-    const IniSettingsStore reader(folder.path(), kWait);
+    IniSettingsStore(folder.path(), kWait, SayLine).WriteSetting("Pelmora1", "Settings", "Volume", "-769");
+    const IniSettingsStore reader(folder.path(), kWait, SayLine);
     EXPECT_EQ(reader.ReadSetting("Pelmora1", "settings", "volume", "1"), "-769");
     EXPECT_EQ(FileText(folder.path() / "Pelmora1.ini"), "[Settings]\nVolume=-769\n");
 }
 
 TEST(IniSettingsStore, ASnapshotReadsTheFileOnceAndKeepsWhatItRead) {
     TemporaryFolder folder;
-    IniSettingsStore store(folder.path(), kWait);
+    IniSettingsStore store(folder.path(), kWait, SayLine);
     store.WriteSetting("Pelmora1", "Settings", "Volume", "-769");
     const std::unique_ptr<const SettingsReader> snapshot = store.Snapshot("Pelmora1");
     std::filesystem::remove(folder.path() / "Pelmora1.ini");
@@ -97,7 +99,7 @@ TEST(IniSettingsStore, ASnapshotReadsTheFileOnceAndKeepsWhatItRead) {
 
 TEST(IniSettingsStore, WritingTheTextAlreadyStoredLeavesTheFileAsItIs) {
     TemporaryFolder folder;
-    IniSettingsStore store(folder.path(), kWait);
+    IniSettingsStore store(folder.path(), kWait, SayLine);
     store.WriteSetting("Pelmora1", "Settings", "TunePC", "07");
     const std::filesystem::path file = folder.path() / "Pelmora1.ini";
     struct stat before {};
@@ -117,7 +119,7 @@ TEST(IniSettingsStore, TwoProcessesWritingAtOnceLoseNothing) {
     constexpr int kWrites = 150;
     const auto writer = [&](const char* prefix) {
         return StartChild([&folder, prefix] {
-            IniSettingsStore store(folder.path(), kPatientWait);
+            IniSettingsStore store(folder.path(), kPatientWait, SayLine);
             for (int i = 0; i < kWrites; ++i)
                 store.WriteSetting("Pelmora1", "Settings", prefix + std::to_string(i), std::to_string(i));
         });
@@ -127,7 +129,7 @@ TEST(IniSettingsStore, TwoProcessesWritingAtOnceLoseNothing) {
     ASSERT_EQ(WaitFor(first), 0);
     ASSERT_EQ(WaitFor(second), 0);
 
-    const IniSettingsStore store(folder.path(), kWait);
+    const IniSettingsStore store(folder.path(), kWait, SayLine);
     for (const char* prefix : {"A", "B"})
         for (int i = 0; i < kWrites; ++i)
             EXPECT_EQ(store.ReadSetting("Pelmora1", "Settings", prefix + std::to_string(i), "missing"),
@@ -136,13 +138,13 @@ TEST(IniSettingsStore, TwoProcessesWritingAtOnceLoseNothing) {
 
 TEST(IniSettingsStore, AWriterKilledMidWriteNeverLeavesATornFile) {
     TemporaryFolder folder;
-    IniSettingsStore store(folder.path(), kWait);
+    IniSettingsStore store(folder.path(), kWait, SayLine);
     store.WriteSetting("Pelmora1", "Settings", "Message", "kept");
     const std::string longValue(20000, 'x');
 
     for (int round = 0; round < 10; ++round) {
         const pid_t child = StartChild([&] {
-            IniSettingsStore own(folder.path(), kPatientWait);
+            IniSettingsStore own(folder.path(), kPatientWait, SayLine);
             for (int i = 0;; ++i) own.WriteSetting("Pelmora1", "Fish", "Key" + std::to_string(i % 40), longValue);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
@@ -160,7 +162,7 @@ TEST(IniSettingsStore, AWriterKilledMidWriteNeverLeavesATornFile) {
 
 TEST(IniSettingsStore, AFailedWriteKeepsTheOldFileAndSaysSoOnce) {
     TemporaryFolder folder;
-    IniSettingsStore(folder.path(), kWait).WriteSetting("Pelmora1", "Settings", "Message", "kept");
+    IniSettingsStore(folder.path(), kWait, SayLine).WriteSetting("Pelmora1", "Settings", "Message", "kept");
     const std::string before = FileText(folder.path() / "Pelmora1.ini");
 
     // A file size limit makes the writes fail even for root.
@@ -171,7 +173,7 @@ TEST(IniSettingsStore, AFailedWriteKeepsTheOldFileAndSaysSoOnce) {
         signal(SIGXFSZ, SIG_DFL);  // the store itself keeps the limit from killing the program
         const rlimit limit{64, 64};
         setrlimit(RLIMIT_FSIZE, &limit);
-        IniSettingsStore store(folder.path(), kWait);
+        IniSettingsStore store(folder.path(), kWait, SayLine);
         store.WriteSetting("Pelmora1", "Settings", "Message", std::string(500, 'y'));
         store.WriteSetting("Pelmora1", "Settings", "Sound", std::string(500, 'z'));
     });
@@ -196,7 +198,7 @@ TEST(IniSettingsStore, AStoreThatCannotBeReachedGivesFallbacksAndNeverThrows) {
     TemporaryFolder folder;
     const std::filesystem::path notAFolder = folder.path() / "plain-file";
     std::ofstream(notAFolder) << "not a folder";
-    IniSettingsStore store(notAFolder, kWait);
+    IniSettingsStore store(notAFolder, kWait, SayLine);
     ::testing::internal::CaptureStderr();
     store.WriteSetting("Pelmora1", "Settings", "Sound", "0");
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("settings not saved"), std::string::npos);
@@ -204,12 +206,27 @@ TEST(IniSettingsStore, AStoreThatCannotBeReachedGivesFallbacksAndNeverThrows) {
 
     // A folder where the settings file should be: unreadable, so nothing is written over it.
     std::filesystem::create_directory(folder.path() / "Pelmora1.ini");
-    IniSettingsStore blocked(folder.path(), kWait);
+    IniSettingsStore blocked(folder.path(), kWait, SayLine);
     ::testing::internal::CaptureStderr();
     blocked.WriteSetting("Pelmora1", "Settings", "Sound", "0");
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(blocked.ReadSetting("Pelmora1", "Settings", "Sound", "1"), "1");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "Pelmora1.ini"));
+}
+
+TEST(IniSettingsStore, AFailureGoesOnceAsOneLineToTheReporterGivenAndNowhereWithoutOne) {
+    TemporaryFolder folder;
+    const fs::path notAFolder = folder.path() / "plain-file";
+    std::ofstream(notAFolder) << "not a folder";
+    std::vector<std::string> lines;
+    IniSettingsStore store(notAFolder, kWait, [&lines](std::string_view line) { lines.emplace_back(line); });
+    const WriteFailure failure = store.WriteSetting("Pelmora1", "Settings", "Sound", "0");
+    store.WriteSetting("Pelmora1", "Settings", "Volume", "0");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(lines, std::vector<std::string>{"settings not saved: " + *failure});
+
+    IniSettingsStore silent(notAFolder, kWait);
+    EXPECT_EQ(StandardErrorOf([&] { EXPECT_TRUE(silent.WriteSetting("Pelmora1", "Settings", "Sound", "0")); }), "");
 }
 
 TEST(IniSettingsStore, TheDefaultFolderFollowsXdgConfigHome) {
@@ -226,7 +243,7 @@ TEST(IniSettingsStore, TheDefaultFolderFollowsXdgConfigHome) {
 
 TEST(IniSettingsStore, AWriteGivesUpOnALockHeldByAnotherProcessAndLeavesTheFileAlone) {
     TemporaryFolder folder;
-    IniSettingsStore store(folder.path(), kWait);
+    IniSettingsStore store(folder.path(), kWait, SayLine);
     store.WriteSetting("Pelmora1", "Settings", "Message", "kept");
     const std::string before = FileText(store.FileOf("Pelmora1"));
 
@@ -284,7 +301,7 @@ TEST(IniSettingsStore, OnlyARegularFileOfAtMost1MBIsReadAndNothingElseIsOpenedOr
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TemporaryFolder folder;
-        IniSettingsStore store(folder.path(), kWait);
+        IniSettingsStore store(folder.path(), kWait, SayLine);
         const fs::path odd = store.FileOf("Pelmora1").string() + c.suffix;
         c.make(odd);
         const fs::file_status before = fs::symlink_status(odd);
@@ -345,7 +362,7 @@ TEST(IniSettingsStore, AWriteGoesThroughLinksToTheirTargetAndKeepsTheLinks) {
         TemporaryFolder folder;
         fs::create_directory(folder.path() / "config");
         fs::create_directory(folder.path() / "elsewhere");
-        IniSettingsStore store(folder.path() / "config", kWait);
+        IniSettingsStore store(folder.path() / "config", kWait, SayLine);
         const fs::path settings = store.FileOf("Pelmora1");
         const fs::path target = c.make(settings, folder.path() / "elsewhere");
 
@@ -369,7 +386,7 @@ TEST(IniSettingsStore, AWriteGoesThroughLinksToTheirTargetAndKeepsTheLinks) {
 
 TEST(IniSettingsStore, AWriteRemovesItsOwnTemporaryFilesLeftFromOverAMinuteAgo) {
     TemporaryFolder folder;
-    IniSettingsStore store(folder.path(), kWait);
+    IniSettingsStore store(folder.path(), kWait, SayLine);
     store.WriteSetting("Pelmora1", "Settings", "Sound", "1");
     const auto now = fs::file_time_type::clock::now();
     const struct {

@@ -45,7 +45,7 @@ class Commands : public QObject {
 private slots:
     void aboutShowsTheProductLineAndWaits() {
         SetupFixture fixture;
-        glimmer::setup& dialog = fixture.Open();
+        glimmer::SettingsDialog& dialog = fixture.Open();
         QString text;
         bool onlyOk = false;
         bool noIcon = false;
@@ -71,7 +71,7 @@ private slots:
         const auto log = install.path() / "started.log";
         WriteStandIn(install.path() / "Help", log);
         SetupFixture fixture;
-        glimmer::setup& dialog = fixture.Open(install.path().string() + "/");
+        glimmer::SettingsDialog& dialog = fixture.Open(install.path().string() + "/");
         auto* help = fixture.Find<QPushButton>("Command2");
         QTest::mouseClick(help, Qt::LeftButton);
         QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
@@ -82,7 +82,7 @@ private slots:
     void helpMissingLeavesTheDialogAsItWas() {
         TemporaryFolder install;
         SetupFixture fixture;
-        glimmer::setup& dialog = fixture.Open(install.path().string() + "/");
+        glimmer::SettingsDialog& dialog = fixture.Open(install.path().string() + "/");
         const std::string before = fixture.FileText();
         QTest::mouseClick(fixture.Find<QPushButton>("Command2"), Qt::LeftButton);
         QTest::qWait(200);
@@ -112,7 +112,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QByteArray::fromStdString(tools.path().string()));
         SetupFixture fixture;
-        glimmer::setup& dialog = fixture.Open();
+        glimmer::SettingsDialog& dialog = fixture.Open();
         QTest::mouseClick(fixture.Find<QPushButton>("cmdColor"), Qt::LeftButton);
         qputenv("PATH", path);
         if (started.isEmpty()) QTest::qWait(200);
@@ -133,7 +133,7 @@ private slots:
     void theWindowCloses() {
         QFETCH(QString, how);
         SetupFixture fixture;
-        glimmer::setup& dialog = fixture.Open();
+        glimmer::SettingsDialog& dialog = fixture.Open();
         fixture.Find<QWidget>("chkSound")->setFocus();
         if (how == "click") QTest::mouseClick(fixture.Find<QPushButton>("cmdOK"), Qt::LeftButton);
         if (how == "alt+o") QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);

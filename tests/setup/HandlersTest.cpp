@@ -200,7 +200,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, closes);
         SetupFixture fixture;
-        glimmer::setup& dialog = fixture.Open();
+        glimmer::SettingsDialog& dialog = fixture.Open();
         auto* widget = fixture.Find<QWidget>(control);
         widget->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));

@@ -48,7 +48,7 @@ class Layout : public QObject {
 
 private:
     SetupFixture fixture_;
-    glimmer::setup* dialog_ = nullptr;
+    glimmer::SettingsDialog* dialog_ = nullptr;
 
     QTabWidget* Tabs() const { return fixture_.Find<QTabWidget>("SSTab1"); }
 

@@ -40,8 +40,8 @@ SetupFixture::SetupFixture(std::initializer_list<Change> changes) {
         if (changed && !Stored(name)) store.WriteSetting(kApplication, Split(name).first, Split(name).second, *changed);
 }
 
-setup& SetupFixture::Open(const std::string& installFolder) {
-    dialog = std::make_unique<setup>(recorder, installFolder);
+SettingsDialog& SetupFixture::Open(const std::string& installFolder) {
+    dialog = std::make_unique<SettingsDialog>(recorder, installFolder);
     dialog->show();
     dialog->activateWindow();
     if (!QTest::qWaitForWindowActive(dialog.get())) qWarning("the dialog did not become active");

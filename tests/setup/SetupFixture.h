@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "settings/IniSettingsStore.h"
-#include "setup/setup.h"
+#include "setup/SettingsDialog.h"
 #include "support/TemporaryFolder.h"
 
 namespace glimmer::testing {
@@ -37,7 +37,7 @@ public:
     explicit SetupFixture(std::initializer_list<Change> changes = {});
 
     // Opens the dialog on the store, shown and active; `installFolder` holds Help and the pictures.
-    setup& Open(const std::string& installFolder = GLIMMERDEEP_HOME_DIR);
+    SettingsDialog& Open(const std::string& installFolder = GLIMMERDEEP_HOME_DIR);
 
     // The stored text of "Section/Key", nothing when the key does not exist.
     std::optional<std::string> Stored(const std::string& sectionAndKey) const;
@@ -51,7 +51,7 @@ public:
     TemporaryFolder folder;
     IniSettingsStore store{folder.path(), std::chrono::seconds(1)};
     RecordingStore recorder{store};
-    std::unique_ptr<setup> dialog;
+    std::unique_ptr<SettingsDialog> dialog;
 };
 
 }  // namespace glimmer::testing

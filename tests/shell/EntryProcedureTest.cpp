@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/Module1.h"
 #include "support/FakePlatform.h"
 
 namespace glimmer {
@@ -105,17 +104,6 @@ TEST(EntryProcedure, WithoutADisplayTheModesThatShowAWindowOpenNothingAndFail) {
         const bool showsAWindow = c.expected == Opened::Nothing && std::string_view(c.commandLine) != "/x";
         EXPECT_EQ(outcome.status, showsAWindow ? 1 : 0);
     }
-}
-
-TEST(Module1, ThePowerSettingReachesTheDesktopOnlyOnceTheSceneWindowIsHooked) {
-    FakePlatform platform;
-    Module1 shell(platform);
-    shell.SetPowerSaveBlock(1);
-    EXPECT_TRUE(platform.keepDisplayAwake.empty());
-    shell.HookSceneWindow();
-    shell.SetPowerSaveBlock(0);
-    shell.SetPowerSaveBlock(5);
-    EXPECT_EQ(platform.keepDisplayAwake, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

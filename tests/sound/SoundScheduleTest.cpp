@@ -151,7 +151,10 @@ TEST(SoundSchedule, QThenSPlaysAgainAtTheStoredVolume) {
 TEST(SoundSchedule, TheMinuteCountRestsAtItsTopAndStopsTheBufferOnlyOnce) {
     SceneFixture scene;
     SoundSchedule schedule(scene.sound, scene.store);
-    schedule.Load(kBubbleSound, -769, "32767");
+    SceneSettings settings;
+    settings.soundVolume = -769;
+    settings.soundOffAfter = "32767";
+    schedule.Load(settings, std::string(SceneFixture::kInstallFolder));
     schedule.Start(1);
     const std::size_t mark = scene.sound.calls.size();
     // A count that ran over would come to minute 32767 again after 65536 minutes.

@@ -28,10 +28,6 @@ public:
         messages.push_back({title, text, critical});
         return canShowMessages;
     }
-    bool StartProgram(const std::vector<std::string>& commandLine) override {
-        startedPrograms.push_back(commandLine);
-        return true;
-    }
     std::string WhyNoDisplay() override { return noDisplay; }
     bool TopLevelWindowExists(const std::string& title) override { return windowTitles.count(title) > 0; }
     bool AnotherInstanceRuns() override { return anotherInstanceRuns; }
@@ -44,7 +40,6 @@ public:
     std::vector<bool> keepDisplayAwake;  // every policy handed down, in order
     std::vector<Message> messages;
     bool canShowMessages = true;
-    std::vector<std::vector<std::string>> startedPrograms;
     std::string noDisplay;  // empty: a display can be reached
     std::set<std::string> windowTitles;
     bool anotherInstanceRuns = false;

@@ -95,6 +95,13 @@ void RecordingDrawingControl::DrawText(const std::string& text, std::int32_t x, 
 
 void RecordingDrawingControl::FlipDisplay() { Record("FlipDisplay", 0); }
 
+Sprite RecordingDrawingControl::SpriteLoadedFrom(std::string_view fileName) const {
+    const auto found = std::ranges::find_if(sprites_, [&](const auto& sprite) {
+        return !sprite.second.frameFiles.empty() && sprite.second.frameFiles.front() == fileName;
+    });
+    return found == sprites_.end() ? 0 : found->first;
+}
+
 std::vector<RecordingDrawingControl::Call> RecordingDrawingControl::CallsOf(std::string_view operation) const {
     std::vector<Call> found;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(found),

@@ -55,6 +55,8 @@ public:
     void SetEventHandler(DrawingEvents* handler) override { eventHandler = handler; }
 
     const SpriteState& SpriteAt(Sprite sprite) const { return sprites_.at(sprite); }
+    // The first sprite whose first frame was loaded from fileName; 0 when there is none.
+    Sprite SpriteLoadedFrom(std::string_view fileName) const;
     std::vector<Call> CallsOf(std::string_view operation) const;
     int CountOf(std::string_view operation) const;
     void ClearCalls() { calls.clear(); }

@@ -33,4 +33,8 @@ void SceneFixture::RunFor(Clock::Duration duration) {
     if (clock.Now() < end) clock.Set(end);
 }
 
+Sprite SceneFixture::PictureSprite(std::string_view file) const {
+    return drawing.SpriteLoadedFrom(std::string(kInstallFolder) + std::string(file));
+}
+
 }  // namespace glimmer::testing

@@ -23,6 +23,9 @@ class SceneFixture {
 public:
     SceneFixture();
 
+    // Where the scene's pictures and sound are taken from.
+    static constexpr std::string_view kInstallFolder = "/opt/glimmerdeep/";
+
     void WriteSetting(std::string_view section, std::string_view key, std::string_view value);
     // Creates the scene form and runs its load steps.
     Form1& Load();
@@ -32,6 +35,8 @@ public:
     // Moves the clock on by `duration`, firing every frame event and timer tick at the
     // moment it is due.
     void RunFor(Clock::Duration duration);
+    // The sprite of the picture file of the installation folder; 0 when it was not loaded.
+    Sprite PictureSprite(std::string_view file) const;
 
     TemporaryFolder folder;
     IniSettingsStore store{folder.path(), std::chrono::seconds(1)};
@@ -40,7 +45,7 @@ public:
     RecordingSoundControl sound;
     FakePlatform platform;
     ScriptedRandom random;
-    SceneAssembly assembly{drawing, sound, store, platform, clock, random, "/opt/glimmerdeep/"};
+    SceneAssembly assembly{drawing, sound, store, platform, clock, random, std::string(kInstallFolder)};
     EventLoop& loop = assembly.loop;
     std::unique_ptr<Form1> form;
 };

@@ -34,11 +34,8 @@ void SdlRunLoop::Run() {
 Clock::Duration SdlRunLoop::RunOnce() {
     const Clock::Duration woke = clock_.Now();
     DispatchEvents();
-    if (!loop_.Quitting() && !drawing_.FollowWindows()) {
-        // Nobody can see the scene any more: it ends as when its window is closed.
-        EndAsClosed();
-        loop_.Quit();
-    }
+    // Nobody can see the scene any more: it ends as when its window is closed.
+    if (!loop_.Quitting() && !drawing_.FollowWindows()) EndAsClosed();
     if (!loop_.Quitting()) loop_.RunDue();
     // Flips since the last wake are merged into one picture.
     if (!loop_.Quitting() && drawing_.PresentFlipped() && afterFirstPresentation_)

@@ -4,8 +4,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <spawn.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,8 +16,6 @@
 #include "platform/linux/NoDisplay.h"
 #include "platform/linux/VideoStart.h"
 #include "platform/linux/XErrorTrap.h"
-
-extern char** environ;
 
 namespace glimmer {
 
@@ -110,15 +106,6 @@ bool LinuxPlatform::ShowMessage(const std::string& title, const std::string& tex
     }
     SayOnStandardError(title, ": ", text);
     return false;
-}
-
-bool LinuxPlatform::StartProgram(const std::vector<std::string>& commandLine) {
-    if (commandLine.empty()) return false;
-    std::vector<char*> arguments;
-    for (const std::string& argument : commandLine) arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
-    pid_t child = 0;
-    return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0;
 }
 
 namespace {

@@ -29,7 +29,6 @@ public:
     bool ScreenSaverRunning() const override { return screenSaverRunning_; }
     void KeepDisplayAwake(bool keepAwake) override;
     bool ShowMessage(const std::string& title, const std::string& text, bool critical) override;
-    bool StartProgram(const std::vector<std::string>& commandLine) override;
     std::string WhyNoDisplay() override;
     bool TopLevelWindowExists(const std::string& title) override;
     bool AnotherInstanceRuns() override;

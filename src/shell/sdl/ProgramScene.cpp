@@ -39,7 +39,7 @@ DeferredSoundControl::Factory SoundOpener(bool sound) {
 
 ProgramScene::ProgramScene(Platform& platform, SceneChoices choices)
     : wayland(std::move(choices.wayland)),
-      userStore(choices.settingsFolder, kSceneStoreWait),
+      userStore(choices.settingsFolder, kSceneStoreWait, SayLine),
       hostedStore(choices.hostedStore ? std::make_unique<HostedSettingsStore>(userStore) : nullptr),
       sound(SoundOpener(choices.sound)),
       installFolder(InstallFolder(std::move(choices.installFolder))),
@@ -47,8 +47,6 @@ ProgramScene::ProgramScene(Platform& platform, SceneChoices choices)
       assembly(drawing, sound, hostedStore ? *hostedStore : userStore, platform, clock, random, installFolder),
       runLoop(drawing, assembly.loop, clock),
       waylandLoop(wayland ? std::make_unique<WaylandRunLoop>(drawing, assembly.loop, clock, *wayland) : nullptr) {
-    // The desktop's size, taken before the scene changes the display mode.
-    assembly.shell.ScreenRect = platform.DesktopSize();
     if (installFolder.empty()) drawing.SetPictureFolderMissing();
     // Opening the sound device can take a good part of a second; the first picture does not wait
     // for it, and a scene that ends before showing anything never opens it.

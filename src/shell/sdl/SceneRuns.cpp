@@ -39,7 +39,7 @@ int RunScene(Platform& platform, SceneChoices choices) {
         EndProcess(0);
     };
     endIfHostWindowWentAway();
-    if (scene.assembly.loop.Quitting()) return form->ExitCode;
+    if (scene.assembly.loop.Quitting()) return form->ExitCode();
     if (!scene.drawing.DisplayOpen()) {
         // Without a window nobody would see the scene or be able to end it.
         SayOnStandardError("the display did not open: ", scene.drawing.DisplayFailure());
@@ -50,7 +50,7 @@ int RunScene(Platform& platform, SceneChoices choices) {
     platform.SetScreenSaverRunning(true);
     scene.Run();
     endIfHostWindowWentAway();
-    EndProcess(form->ExitCode);
+    EndProcess(form->ExitCode());
 }
 
 // The compositor of a Wayland session, when the scene is to be shown on it; else nullptr: the

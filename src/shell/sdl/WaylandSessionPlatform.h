@@ -33,9 +33,6 @@ public:
     bool ShowMessage(const std::string& title, const std::string& text, bool critical) override {
         return platform_.ShowMessage(title, text, critical);
     }
-    bool StartProgram(const std::vector<std::string>& commandLine) override {
-        return platform_.StartProgram(commandLine);
-    }
     bool TopLevelWindowExists(const std::string& title) override { return platform_.TopLevelWindowExists(title); }
     bool AnotherInstanceRuns() override { return platform_.AnotherInstanceRuns(); }
 

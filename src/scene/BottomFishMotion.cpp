@@ -1,6 +1,6 @@
-#include <array>
+#include "scene/BottomFishMotion.h"
 
-#include "scene/School.h"
+#include <array>
 
 namespace glimmer {
 
@@ -24,19 +24,18 @@ constexpr std::int16_t kSinkingMode = 6;
 
 // The largest top edge a bottom fish keeps: it lies on the sand.
 constexpr auto kLowestTop = static_cast<std::int32_t>(kBottomFishTop);
-// A new mode is chosen once ModeTicks reaches this.
+// A new mode is chosen once ModeTicks reaches this; the ticks cycle 0..kLargestModeTick.
 constexpr std::int16_t kModeChoiceTick = 3;
-
-// A bottom fish has left once it is past the far side's waiting place, and waits at its own.
-constexpr std::int32_t kParkedLeftX = -150;
+constexpr std::int16_t kLargestModeTick = 5;
 
 }  // namespace
 
-void School::Crawl(int fishNumber) {
-    Fish& crawler = At(fishNumber);
+BottomFishMotion::BottomFishMotion(DrawingControl& drawing, RandomSource& random)
+    : drawing_(drawing), random_(random) {}
+
+void BottomFishMotion::Crawl(const FishRow& row, Fish& crawler) const {
     FishState& fish = crawler.state;
     if (fish.Waiting) return;
-    const FishRow& row = FishRowOf(fishNumber);
     const Sprite sprite = crawler.sprite;
     const bool crawlsLeft = row.entersFrom == Side::Right;
 
@@ -62,13 +61,18 @@ void School::Crawl(int fishNumber) {
         fish.ModeTicks = 0;
     }
 
+    // A bottom fish has left once it is past the far side's waiting place, and waits at its own.
     const auto x = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite));
-    const bool left = crawlsLeft ? x < kParkedLeftX : x > kParkedRightX;
+    const bool left = crawlsLeft ? x < kBottomFishParkedLeftX : x > kParkedRightX;
     if (!left) return;
-    drawing_.SetSpriteX(sprite, crawlsLeft ? kParkedRightX : kParkedLeftX);
+    drawing_.SetSpriteX(sprite, crawlsLeft ? kParkedRightX : kBottomFishParkedLeftX);
     drawing_.SetSpriteY(sprite, RandomInt(random_, row.entryYRange, row.entryYTop));
     fish.WaitSeconds = 0;
     fish.Waiting = true;
+}
+
+void BottomFishMotion::CountSecond(FishState& fish) {
+    if (++fish.ModeTicks > kLargestModeTick) fish.ModeTicks = 0;
 }
 
 }  // namespace glimmer

@@ -15,14 +15,14 @@ class QTabWidget;
 
 namespace glimmer {
 
-// `setup`, the settings dialog: three pages whose controls write their keys of the store the
+// The settings dialog: three pages whose controls write their keys of the store the
 // moment the user changes them, so there is nothing to apply or cancel; and the command strip
 // with Help, About and OK, and a line saying why while changes are not being saved. OK, Alt+O,
 // Escape and the close box close it; Return does not.
-class setup final : public QDialog {
+class SettingsDialog final : public QDialog {
 public:
     // `installFolder` (ending with a slash) holds the thumbnails, the icon and the help viewer.
-    setup(SettingsStore& store, const std::string& installFolder, QWidget* parent = nullptr);
+    SettingsDialog(SettingsStore& store, const std::string& installFolder, QWidget* parent = nullptr);
 
 private:
     void BuildCommandStrip();
@@ -32,14 +32,14 @@ private:
 
     WatchedStore store_;
     std::string installFolder_;
-    QTabWidget* SSTab1;
+    QTabWidget* pages_;
     SettingsPage settingsPage_;
     TunePage tunePage_;
     FishPage fishPage_;
-    QPushButton* Command2 = nullptr;
-    QPushButton* cmdAbout = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QLabel* notSaved_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QLabel* notSaved_ = nullptr;  // why changes are not being saved
 };
 
 }  // namespace glimmer

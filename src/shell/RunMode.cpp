@@ -1,4 +1,4 @@
-#include "shell/Module1.h"
+#include "shell/RunMode.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,16 +22,6 @@ RunMode ModeFor(std::string_view modeSelector) {
     if (modeSelector == "/c") return RunMode::Configure;
     if (modeSelector == "/a") return RunMode::ChangePassword;
     return RunMode::None;
-}
-
-void Module1::HookSceneWindow() {
-    SceneWindowHooked = true;
-    platform.KeepDisplayAwake(PowerSaveBlock != 0);
-}
-
-void Module1::SetPowerSaveBlock(std::int16_t value) {
-    PowerSaveBlock = value;
-    if (SceneWindowHooked) platform.KeepDisplayAwake(PowerSaveBlock != 0);
 }
 
 }  // namespace glimmer

@@ -1,22 +1,22 @@
-#include "scene/School.h"
+#include "scene/SwimmerMotion.h"
 
 namespace glimmer {
 
 namespace {
 
-// The far edges: a swimmer has left once it is past the one it swims towards; it is then parked
-// behind the edge it enters from.
+// The far edges: a swimmer has left once it is past the one it swims towards, the right edge
+// or its waiting place on the left.
 constexpr std::int32_t kRightExit = kStageWidth;
-constexpr std::int32_t kLeftExit = -200;
-constexpr std::int32_t kParkedLeftX = -200;
+constexpr std::int32_t kLeftExit = kSwimmerParkedLeftX;
 
 }  // namespace
 
-void School::Swim(int fishNumber) {
-    Fish& swimmer = At(fishNumber);
+SwimmerMotion::SwimmerMotion(DrawingControl& drawing, RandomSource& random, const Clock& clock)
+    : drawing_(drawing), random_(random), clock_(clock) {}
+
+void SwimmerMotion::Swim(const FishRow& row, Fish& swimmer) const {
     FishState& fish = swimmer.state;
     if (fish.Waiting) return;
-    const FishRow& row = FishRowOf(fishNumber);
     const Sprite sprite = swimmer.sprite;
     const bool swimsRight = row.entersFrom == Side::Left;
     const int direction = swimsRight ? 1 : -1;
@@ -44,7 +44,7 @@ void School::Swim(int fishNumber) {
     const bool left = swimsRight ? x > kRightExit : x < kLeftExit;
     if (!left) return;
 
-    drawing_.SetSpriteX(sprite, swimsRight ? kParkedLeftX : kParkedRightX);
+    drawing_.SetSpriteX(sprite, swimsRight ? kSwimmerParkedLeftX : kParkedRightX);
     if (row.reseedsOnLeaving) random_.Reseed(clock_.SecondsSinceMidnight());
     drawing_.SetSpriteY(sprite, RandomInt(random_, row.entryYRange, row.entryYTop));
     fish.WaitSeconds = 0;

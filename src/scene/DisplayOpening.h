@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "scene/DrawingControl.h"
+
+namespace glimmer {
+
+// Opens the scene's display and keeps the display modes it listed on the way, for the notice
+// shown when the display did not take over the screen.
+class DisplayOpening {
+public:
+    // Opens the stage-sized display at the desktop's depth where the scene trusts it, else (and
+    // always with force16Bits) at 16 bits. false when a trusted depth did not open: the user has
+    // been told why, unless the display went away (then nothing can be said about its colour).
+    bool Open(DrawingControl& drawing, Platform& platform, bool force16Bits);
+
+    // What the form says when the display did not take over the screen: its two labels over
+    // the display modes listed, such as "800x600x32".
+    std::string TroubleNotice() const;
+
+private:
+    std::vector<std::string> listedModes_;
+};
+
+}  // namespace glimmer
