@@ -18,7 +18,7 @@ packages=(
   mate-screensaver dbus-daemon dbus-bin libglib2.0-bin dconf-gsettings-backend
   # The Wayland back-end, and a headless sway with its screenshot, key and idle tools for its tests
   libwayland-dev wayland-protocols libxkbcommon-dev
-  sway grim wtype swayidle
+  sway grim wtype swayidle python3
 )
 
 missing=()
