@@ -38,6 +38,11 @@ constexpr int kPreviewWidth = 153;
 constexpr int kPreviewHeight = 115;
 constexpr std::string_view kIconPicture = "icon.png";
 
+// The programs beside the pictures: the settings dialog that "Pelmora1 /c" becomes, and the
+// help viewer.
+constexpr std::string_view kSettingsProgram = "Setup";
+constexpr std::string_view kHelpProgram = "Help";
+
 // The bubbling sound, played in a loop.
 constexpr std::string_view kBubbleSoundFile = "bubbles1.wav";
 

@@ -94,7 +94,7 @@ void SettingsDialog::BuildCommandStrip() {
     notSaved_->hide();
 
     connect(helpButton_, &QPushButton::clicked, this,
-            [this] { StartCommand({QString::fromStdString(installFolder_ + "Help")}); });
+            [this] { StartCommand({QString::fromStdString(installFolder_ + std::string(kHelpProgram))}); });
     connect(aboutButton_, &QPushButton::clicked, this, &SettingsDialog::ShowAbout);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }

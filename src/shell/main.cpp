@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/AssetNames.h"
 #include "platform/StandardError.h"
 #include "platform/linux/InstalledProgram.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     const glimmer::RunModeActions actions{
         .runScene = [&platform] { return glimmer::RunFullScreenScene(platform); },
         .showPreview = [](std::string_view commandText) { return glimmer::ShowPreview(commandText); },
-        .showSettings = [] { return glimmer::ExecInstalledProgram("Setup"); },
+        .showSettings = [] { return glimmer::ExecInstalledProgram(std::string(glimmer::kSettingsProgram)); },
     };
     if (!glimmer::InWaylandSession()) return glimmer::EntryProcedure(commandLine, platform, actions);
     glimmer::WaylandSessionPlatform session(platform);
