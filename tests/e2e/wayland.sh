@@ -74,7 +74,7 @@ helper_pids=$!
 sleep 0.6  # the pointer's own pause after it appeared
 WAYLAND_DEBUG=client "$program" /s 2>"$work/wayland.log" &
 scene_pid=$!
-wait "$helper_pids"
+wait "$helper_pids" || fail "the virtual pointer failed"
 helper_pids=''
 sleep 0.5
 alive || fail "movement in the first seconds ended the scene"
