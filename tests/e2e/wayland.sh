@@ -63,24 +63,25 @@ for ending in button wheel; do
   wait_for_picture HEADLESS-1 "wayland-$ending"
   scene_ends_after "the $ending" pointer "$ending"
 done
-# The pointer moves from the start for four seconds, all within the scene's first five, which
-# count from its first frame; the connection's log shows that the movements reached it. After
-# the first picture and five more seconds the movements count.
+# The pointer moves from before the start until the first picture shows, which is well within
+# the scene's first seconds (they count from its first frame); the connection's log shows that
+# the movements reached it. After the first picture and six more seconds the movements count.
 back_and_forth=(move 40 30 pause 50 move -40 -30 pause 50)
-four_seconds=()
-for _ in $(seq 40); do four_seconds+=("${back_and_forth[@]}"); done
-"$VIRTUAL_POINTER" "${four_seconds[@]}" &
+a_minute=()
+for _ in $(seq 600); do a_minute+=("${back_and_forth[@]}"); done
+"$VIRTUAL_POINTER" "${a_minute[@]}" &
 helper_pids=$!
 sleep 0.6  # the pointer's own pause after it appeared
 WAYLAND_DEBUG=client "$program" /s 2>"$work/wayland.log" &
 scene_pid=$!
-wait "$helper_pids" || fail "the virtual pointer failed"
+wait_for_picture HEADLESS-1 wayland-pointer
+kill "$helper_pids"
+wait "$helper_pids" 2>/dev/null || true
 helper_pids=''
 sleep 0.5
 alive || fail "movement in the first seconds ended the scene"
 moves=$(grep -c 'wl_pointer@[0-9]*\.motion(' "$work/wayland.log" || true)
 [ "$moves" -ge 4 ] || fail "only $moves movements reached the scene in its first seconds"
-wait_for_picture HEADLESS-1 wayland-pointer
 sleep 6
 pointer "${back_and_forth[@]}" "${back_and_forth[@]::3}"
 sleep 1
