@@ -34,7 +34,7 @@ std::string ModeEntry(const DisplayMode& mode) {
 std::string_view DepthSuffix(std::string_view entry) { return entry.substr(entry.size() < 2 ? 0 : entry.size() - 2); }
 
 // Tells the user that the desktop depth the scene matched would not open, and where to change it.
-std::string FailureMessage(std::string_view bits) {
+std::string DepthMessage(std::string_view bits) {
     const std::string depth(bits);
     std::string text = "The screensaver stated you were using " + depth + "-bit color\r\n\r\n" +
                        "However when it attempted to activate, you do not seem to be using " + depth +
@@ -46,6 +46,11 @@ std::string FailureMessage(std::string_view bits) {
             "\r\n\r\nThis screensaver was designed to run at higher color than 16-bit.  "
             "We strongly suggest using your highest color setting";
     return text;
+}
+
+// Tells the user what kept the display shut when the depth was not to blame.
+std::string CauseMessage(const std::string& cause) {
+    return "The screensaver could not open its display: " + (cause.empty() ? "no reason was given" : cause);
 }
 
 }  // namespace
@@ -73,9 +78,12 @@ bool DisplayOpening::Open(DrawingControl& drawing, Platform& platform, bool forc
         return true;
     }
     if (drawing.InitDisplay(kStageWidth, kStageHeight, trusted->bitsPerPixel, "")) return true;
-    // A display that went away at once (a host's window destroyed) is no matter of colour.
-    if (!drawing.DisplayGone())
-        platform.ShowMessage(std::string(kFailureTitle), FailureMessage(trusted->suffix), /*critical=*/true);
+    // A display that went away at once (a host's window destroyed) leaves nothing to say.
+    if (drawing.DisplayGone()) return false;
+    const OpeningFailure failure = drawing.InitFailure();
+    platform.ShowMessage(std::string(kFailureTitle),
+                         failure.colourDepth ? DepthMessage(trusted->suffix) : CauseMessage(failure.cause),
+                         /*critical=*/true);
     return false;
 }
 

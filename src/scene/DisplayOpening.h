@@ -14,7 +14,8 @@ class DisplayOpening {
 public:
     // Opens the stage-sized display at the desktop's depth where the scene trusts it, else (and
     // always with force16Bits) at 16 bits. false when a trusted depth did not open: the user has
-    // been told why, unless the display went away (then nothing can be said about its colour).
+    // been told why (the colour depth, or the cause the drawing control names), unless the
+    // display went away.
     bool Open(DrawingControl& drawing, Platform& platform, bool force16Bits);
 
     // What the form says when the display did not take over the screen: its two labels over

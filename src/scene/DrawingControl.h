@@ -25,6 +25,12 @@ public:
     virtual void FocusLost() = 0;
 };
 
+// Why InitDisplay answered false.
+struct OpeningFailure {
+    bool colourDepth = false;  // the display would not take the depth asked for
+    std::string cause;         // otherwise what kept it shut, in the system's words
+};
+
 // The full-screen display with sprites, text, a back surface and flip. Coordinates are
 // pixels of the logical display, the stage of model/StageGeometry.h; off-screen positions are normal.
 class DrawingControl {
@@ -33,6 +39,8 @@ public:
 
     // true when the display is open at width x height.
     virtual bool InitDisplay(int width, int height, int bitsPerPixel, const std::string& text) = 0;
+    // Why the last InitDisplay answered false.
+    virtual OpeningFailure InitFailure() const = 0;
     // Whether what the display is shown in went away for good (a host's window that was
     // destroyed): nothing can be shown any more, whatever the depth.
     virtual bool DisplayGone() const = 0;

@@ -3,7 +3,8 @@
 # different sizes it shows the aquarium on both, at each output's own size and moving; S and Q
 # keep it running, another key ends it with status 0; an output added while it runs is covered
 # within a second; SIGTERM ends it with status 0; the monitor-power setting holds the session
-# awake; swayidle starts it when the session is idle.
+# awake; swayidle starts it when the session is idle. A pointer's button or wheel ends it, so
+# does enough movement after the first seconds; an output unplugged while it runs does not.
 #   wayland.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
 source "$(dirname "$0")/lib/session.sh"
@@ -53,6 +54,40 @@ output_shows_a_picture "$third" "$shots/wayland-added.png" || fail "the added ou
 # Another key ends it.
 scene_ends_after "a key" press_key x
 
+# The pointer: a button or the wheel ends it at once. Movement does not in its first seconds,
+# however much; after them the fourth movement within ten seconds does (the mouse sensitivity's
+# default), the third not yet.
+for ending in button wheel; do
+  "$program" /s 2>"$work/stderr" &
+  scene_pid=$!
+  wait_for_picture HEADLESS-1 "wayland-$ending"
+  scene_ends_after "the $ending" pointer "$ending"
+done
+# The pointer moves from before the start until the first picture shows, which is well within
+# the scene's first seconds (they count from its first frame); the connection's log shows that
+# the movements reached it. After the first picture and six more seconds the movements count.
+back_and_forth=(move 40 30 pause 50 move -40 -30 pause 50)
+a_minute=()
+for _ in $(seq 600); do a_minute+=("${back_and_forth[@]}"); done
+"$VIRTUAL_POINTER" "${a_minute[@]}" &
+helper_pids=$!
+sleep 0.6  # the pointer's own pause after it appeared
+WAYLAND_DEBUG=client "$program" /s 2>"$work/wayland.log" &
+scene_pid=$!
+wait_for_picture HEADLESS-1 wayland-pointer
+kill "$helper_pids"
+wait "$helper_pids" 2>/dev/null || true
+helper_pids=''
+sleep 0.5
+alive || fail "movement in the first seconds ended the scene"
+moves=$(grep -c 'wl_pointer@[0-9]*\.motion(' "$work/wayland.log" || true)
+[ "$moves" -ge 4 ] || fail "only $moves movements reached the scene in its first seconds"
+sleep 6
+pointer "${back_and_forth[@]}" "${back_and_forth[@]::3}"
+sleep 1
+alive || fail "three movements ended the scene"
+scene_ends_after "a fourth movement" pointer move -40 -30
+
 # SIGTERM ends it in order.
 "$program" /s 2>"$work/stderr" &
 scene_pid=$!
@@ -91,4 +126,26 @@ scene_pid=''
 # Before the session is idle again and swayidle starts another.
 kill "$helper_pids"
 helper_pids=''
+
+# An output unplugged while it runs takes its surface with it; the scene goes on on the other
+# output and still ends in order. Headless outputs cannot be unplugged, so this runs in a sway
+# nested in the first, whose outputs are windows that can be closed.
+start_nested_sway
+helper_pids=$nested_pid
+swaymsg create_output >/dev/null || fail "the nested sway made no output"
+"$program" /s 2>"$work/stderr" &
+scene_pid=$!
+wait_for_picture WL-1 wayland-nested-first
+wait_for_picture WL-2 wayland-nested-second
+unplug_nested_output WL-2
+sleep 1
+[ "$(swaymsg -t get_outputs -r | python3 -c 'import json, sys; print(len(json.load(sys.stdin)))')" = 1 ] ||
+  fail "WL-2 was not unplugged"
+alive || fail "the scene ended when an output was unplugged"
+wait_for_picture WL-1 wayland-nested-left
+sleep 1
+grim -o WL-1 "$work/left-later.png"
+changed=$(compare -metric AE "$shots/wayland-nested-left.png" "$work/left-later.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 0 ] 2>/dev/null || fail "the output left does not move after the other was unplugged ($changed)"
+scene_ends_after "a key" press_key x
 echo "1 passed, 0 failed"

@@ -139,6 +139,47 @@ TEST(DisplayOpening, AMatchedDepthThatWillNotOpenIsExplainedAndEndsTheScene) {
     }
 }
 
+struct FailureCase {
+    const char* name;
+    OpeningFailure failure;
+    const char* message;
+};
+
+// The colour depth is blamed only when the drawing control says the depth would not open;
+// any other cause is named in the same box instead.
+TEST(DisplayOpening, TheMessageNamesWhatKeptTheDisplayShut) {
+    const FailureCase cases[] = {
+        {"the depth",
+         {.colourDepth = true, .cause = "unsupported pixel format"},
+         "The screensaver stated you were using 32-bit color\r\n\r\n"
+         "However when it attempted to activate, you do not seem to be using 32-bit color\r\n\r\n"
+         "We have added a button SET COLOR HERE on the WATER tab in the screensavers control box\r\n"
+         "Please go to that now and change your color setting"},
+        {"no output",
+         {.colourDepth = false, .cause = "the Wayland compositor has no output"},
+         "The screensaver could not open its display: the Wayland compositor has no output"},
+        {"no cause given", {}, "The screensaver could not open its display: no reason was given"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture scene;
+        scene.platform.desktopSize = {1024, 768};
+        scene.platform.desktopDepth = 32;
+        scene.platform.displayModes = {{1024, 768, 32}};
+        scene.drawing.initDisplayResults = {{32, false}};
+        scene.drawing.initFailure = c.failure;
+        const Form1& form = scene.Load();
+
+        ASSERT_EQ(scene.platform.messages.size(), 1u);
+        EXPECT_EQ(scene.platform.messages[0].title, "Error opening Direct Draw!");
+        EXPECT_EQ(scene.platform.messages[0].text, c.message);
+        EXPECT_TRUE(scene.platform.messages[0].critical);
+        EXPECT_TRUE(scene.loop.Quitting());
+        EXPECT_EQ(form.ExitCode(), 1);
+        EXPECT_EQ(scene.drawing.CountOf("LoadSpriteFrame"), 0);
+    }
+}
+
 // A host's window destroyed as the scene starts leaves nothing to show the scene in: the scene
 // ends without blaming the colour depth.
 TEST(DisplayOpening, ADisplayThatWentAwayEndsTheSceneWithoutTheColourMessage) {

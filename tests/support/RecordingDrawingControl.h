@@ -34,6 +34,7 @@ public:
     explicit RecordingDrawingControl(const Clock& clock) : clock_(clock) {}
 
     bool InitDisplay(int width, int height, int bitsPerPixel, const std::string& text) override;
+    OpeningFailure InitFailure() const override { return initFailure; }
     bool DisplayGone() const override { return displayGone; }
     Sprite CreateSprite() override;
     void LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) override;
@@ -63,6 +64,8 @@ public:
 
     // What InitDisplay answers, by bits per pixel; depths not listed open.
     std::map<int, bool> initDisplayResults;
+    // Why a depth that does not open failed; by default the display would not take it.
+    OpeningFailure initFailure{.colourDepth = true, .cause = ""};
     bool displayGone = false;
     // Set false to keep long runs light: sprite state is still kept.
     bool recording = true;

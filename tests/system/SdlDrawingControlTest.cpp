@@ -691,6 +691,32 @@ TEST(PictureSets, EveryGeneratedPictureIsReadFromEachSet) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// Windows that cannot be made, as where the desktop has no monitor.
+class NoWindows final : public SceneWindows {
+public:
+    std::vector<SDL_Window*> Open() override {
+        SDL_SetError("the desktop has no monitor");
+        return {};
+    }
+    Change Check() override { return Change::Same; }
+};
+
+// Without a window the display stays shut at any depth, and the cause named is SDL's word, never
+// the colour depth.
+TEST(Opening, WithoutWindowsTheCauseIsNamedAndTheDepthNotBlamed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    for (const int depth : {32, 16}) {
+        SCOPED_TRACE(depth);
+        ManualClock clock;
+        SdlDrawingControl drawing(clock, std::make_unique<NoWindows>());
+        ASSERT_FALSE(drawing.InitDisplay(800, 600, depth, ""));
+        const OpeningFailure failure = drawing.InitFailure();
+        EXPECT_FALSE(failure.colourDepth);
+        EXPECT_EQ(failure.cause, "the desktop has no monitor");
+        EXPECT_FALSE(drawing.DisplayGone());
+    }
+}
+
 TEST(Presentation, TheStageFitsTheWindowWithItsAspectKeptAndCentred) {
     const struct {
         int width, height;

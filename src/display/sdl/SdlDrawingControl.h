@@ -34,6 +34,8 @@ public:
     SdlDrawingControl& operator=(const SdlDrawingControl&) = delete;
 
     bool InitDisplay(int width, int height, int bitsPerPixel, const std::string& text) override;
+    // Every depth is composed in software: what keeps the display shut is never the colour depth.
+    OpeningFailure InitFailure() const override { return {.colourDepth = false, .cause = displayFailure_}; }
     bool DisplayGone() const override { return displayGone_; }
     Sprite CreateSprite() override;
     void LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) override;

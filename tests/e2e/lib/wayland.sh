@@ -2,20 +2,22 @@
 # devices) run as an ordinary user, since sway refuses to run as root, with outputs of its own;
 # the program and the tools talk to it as clients.
 
+# What runs sway as an ordinary user: nothing, unless the run is root's.
+sway_user=()
+
 # Starts sway with one output of 1024 x 768 and points WAYLAND_DISPLAY and SWAYSOCK at it; no X
 # server is left in reach. Skips the run (status 77) where sway cannot start at all.
 start_sway() {
   local run="$work/sway"
   mkdir -m 700 "$run"
-  local user=()
   if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$work"
     chown 65534:65534 "$run"
-    user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    sway_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
   printf 'output HEADLESS-1 mode 1024x768\nxwayland disable\n' >"$work/sway.conf"
   chmod 644 "$work/sway.conf"
-  "${user[@]}" env -i HOME="$run" PATH="$PATH" XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless \
+  "${sway_user[@]}" env -i HOME="$run" PATH="$PATH" XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless \
     WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
   sway_pid=$!
   trap 'kill "$sway_pid" 2>/dev/null; cleanup' EXIT
@@ -30,6 +32,35 @@ start_sway() {
   WAYLAND_DISPLAY=$(basename "$(ls "$run"/wayland-? | head -1)")
   SWAYSOCK=$(ls "$run"/sway-ipc.*.sock)
   export WAYLAND_DISPLAY SWAYSOCK
+}
+
+# Starts a second sway inside the first, on its Wayland back-end, and points WAYLAND_DISPLAY and
+# SWAYSOCK at it: each of its outputs (WL-1, then WL-2, ... from create_output) is a window of the
+# first, stacked one over the other, and closing that window unplugs the output, which a
+# headless output cannot be. Its process is nested_pid.
+start_nested_sway() {
+  local run="$work/sway"
+  outer_swaysock=$SWAYSOCK
+  swaymsg layout splitv >/dev/null
+  printf 'xwayland disable\n' >"$work/nested.conf"
+  chmod 644 "$work/nested.conf"
+  "${sway_user[@]}" env -i HOME="$run" PATH="$PATH" XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" \
+    WLR_BACKENDS=wayland WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 SWAYSOCK="$run/nested-ipc.sock" \
+    sway -c "$work/nested.conf" >"$work/nested.log" 2>&1 &
+  nested_pid=$!
+  for _ in $(seq 100); do [ -S "$run/nested-ipc.sock" ] && break; sleep 0.1; done
+  [ -S "$run/nested-ipc.sock" ] || fail "the nested sway did not start: $(tail -3 "$work/nested.log")"
+  for _ in $(seq 100); do swaymsg -t get_tree | grep -q '"wlroots - WL-1"' && break; sleep 0.1; done
+  local socket
+  for socket in "$run"/wayland-?; do
+    [ "$(basename "$socket")" != "$WAYLAND_DISPLAY" ] && WAYLAND_DISPLAY=$(basename "$socket")
+  done
+  SWAYSOCK="$run/nested-ipc.sock"
+}
+
+# Unplugs the nested sway's output NAME: the first sway closes its window.
+unplug_nested_output() {
+  SWAYSOCK=$outer_swaysock swaymsg "[title=\"wlroots - $1\"] kill" >/dev/null || fail "$1 could not be unplugged"
 }
 
 # Adds an output of the size given, named HEADLESS-2, HEADLESS-3, ... in turn.
@@ -63,6 +94,9 @@ wait_for_picture() {
 
 # A key pressed through a virtual keyboard of its own; the seat has none until wtype makes one.
 press_key() { wtype -s 1000 "$1"; }
+
+# The steps given (tests/e2e/tools/virtual_pointer.cpp) done with a virtual pointer of its own.
+pointer() { "$VIRTUAL_POINTER" "$@"; }
 
 # Fails unless every tool named is installed.
 require_tools() {
