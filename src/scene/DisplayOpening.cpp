@@ -74,7 +74,8 @@ bool DisplayOpening::Open(DrawingControl& drawing, Platform& platform, bool forc
 
     // Whether 16 bits opened is not asked: when they did not, the form itself is what shows.
     if (trusted == nullptr) {
-        drawing.InitDisplay(kStageWidth, kStageHeight, kFallbackDepth, "");
+        if (!drawing.InitDisplay(kStageWidth, kStageHeight, kFallbackDepth, ""))
+            fallbackFailure_ = drawing.InitFailure();
         return true;
     }
     if (drawing.InitDisplay(kStageWidth, kStageHeight, trusted->bitsPerPixel, "")) return true;
@@ -88,6 +89,7 @@ bool DisplayOpening::Open(DrawingControl& drawing, Platform& platform, bool forc
 }
 
 std::string DisplayOpening::TroubleNotice() const {
+    if (fallbackFailure_ && !fallbackFailure_->colourDepth) return CauseMessage(fallbackFailure_->cause);
     std::string text = std::string(kColorProblemLabel) + "\n\n" + std::string(kTryModesLabel);
     for (std::size_t i = 0; i < listedModes_.size(); ++i) text += (i == 0 ? "\n\n" : ",  ") + listedModes_[i];
     return text;

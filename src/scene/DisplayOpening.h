@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,14 @@ public:
     bool Open(DrawingControl& drawing, Platform& platform, bool force16Bits);
 
     // What the form says when the display did not take over the screen: its two labels over
-    // the display modes listed, such as "800x600x32".
+    // the display modes listed, such as "800x600x32"; or, when the depth was not to blame, what
+    // kept the display shut.
     std::string TroubleNotice() const;
 
 private:
     std::vector<std::string> listedModes_;
+    // Why the display did not open at the depth the scene falls back to, when it did not.
+    std::optional<OpeningFailure> fallbackFailure_;
 };
 
 }  // namespace glimmer

@@ -215,6 +215,14 @@ TEST(DisplayOpening, TheNoticeWhenTheDisplayDidNotOpenNamesTheModesToTry) {
     forced.WriteSetting("Settings", "Force16", "1");
     forced.drawing.initDisplayResults = {{16, false}};
     EXPECT_EQ(forced.Load().DisplayTroubleNotice(), labels);
+
+    // A display that would not open for another reason than its depth is not blamed on colours.
+    SceneFixture shut;
+    shut.platform.desktopDepth = 8;
+    shut.drawing.initDisplayResults = {{16, false}};
+    shut.drawing.initFailure = {.colourDepth = false, .cause = "the Wayland compositor has no output"};
+    EXPECT_EQ(shut.Load().DisplayTroubleNotice(),
+              "The screensaver could not open its display: the Wayland compositor has no output");
 }
 
 }  // namespace
