@@ -1,12 +1,14 @@
 // A surface's buffers on Wayland: a picture goes only into a buffer the compositor released, and
 // that buffer is first brought up to date wherever the picture changed since it was last drawn,
-// also across the frames in which the other buffer was shown.
+// also across the frames in which the other buffer was shown. The damage told is a few boxes
+// around what changed.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "display/wayland/BufferDamage.h"
+#include "display/wayland/CoarseDamage.h"
 
 namespace glimmer {
 namespace {
@@ -78,6 +80,54 @@ TEST(BufferDamage, ChangesAreClippedAndManyMergeIntoTheWholePicture) {
     for (int k = 0; k < 5000; ++k) damage.Add({k % 100, k % 50, 1, 1});
     EXPECT_LE(damage.Behind(0).size(), 2049u);
     EXPECT_TRUE(Covers(damage.Behind(0), {0, 0, 100, 50})) << "too many rectangles become the whole picture";
+}
+
+TEST(BufferDamage, TheNewestBufferIsTheOneLastCommittedSinceTheReset) {
+    BufferDamage damage(3);
+    damage.Reset(100, 50);
+    EXPECT_EQ(damage.Newest(), std::nullopt) << "nothing to catch up from";
+    damage.Committed(0);
+    damage.Committed(1);
+    EXPECT_EQ(damage.Newest(), 1);
+    damage.Reset(80, 40);
+    EXPECT_EQ(damage.Newest(), std::nullopt) << "the buffers of the old size are gone";
+}
+
+TEST(CoarseDamage, AFewBoxesCoverWhatChanged) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_Rect> changed;
+        std::size_t most;
+        std::vector<SDL_Rect> expected;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", {}, 4, {}},
+        {"few enough stay as they are", {{0, 0, 8, 8}, {40, 40, 8, 8}}, 4, {{0, 0, 8, 8}, {40, 40, 8, 8}}},
+        {"rows of one shape become its box", {{8, 0, 8, 8}, {0, 8, 24, 8}, {8, 16, 8, 8}}, 4, {{0, 0, 24, 24}}},
+        {"a box that grew takes in those it now touches",
+         {{0, 0, 8, 8}, {32, 0, 8, 8}, {4, 4, 30, 2}},
+         4,
+         {{0, 0, 40, 8}}},
+        {"the two nearest merge first",
+         {{0, 0, 10, 10}, {20, 0, 10, 10}, {500, 500, 10, 10}},
+         2,
+         {{0, 0, 30, 10}, {500, 500, 10, 10}}},
+        {"at least one box", {{0, 0, 10, 10}, {90, 40, 10, 10}}, 0, {{0, 0, 100, 50}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::vector<SDL_Rect> damage = CoarseDamage(test.changed, test.most);
+        ASSERT_EQ(damage.size(), test.expected.size());
+        for (std::size_t k = 0; k < damage.size(); ++k) EXPECT_TRUE(SDL_RectEquals(&damage[k], &test.expected[k])) << k;
+    }
+}
+
+TEST(CoarseDamage, ManyScatteredChangesStayCoveredInFourBoxes) {
+    std::vector<SDL_Rect> changed;
+    for (int k = 0; k < 300; ++k) changed.push_back({(k * 37) % 1400, (k * 53) % 1000, 8 + k % 3 * 8, 8});
+    const std::vector<SDL_Rect> damage = CoarseDamage(changed, 4);
+    EXPECT_LE(damage.size(), 4u);
+    for (const SDL_Rect& rect : changed) EXPECT_TRUE(Covers(damage, rect));
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ public:
     struct Canvas {
         SDL_Surface* surface = nullptr;  // nullptr when the window cannot take a picture now
         StagePlace place;
-        bool fresh = false;  // new (the first, or the window changed size): it holds nothing yet
+        // New (the first, or the window changed size): it holds nothing yet. Else it holds the
+        // picture last presented, also when it is another surface than the last time.
+        bool fresh = false;
     };
 
     virtual ~Presenter() = default;

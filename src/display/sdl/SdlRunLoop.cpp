@@ -1,50 +1,28 @@
 #include "display/sdl/SdlRunLoop.h"
 
-#include <algorithm>
 #include <thread>
-#include <utility>
 
 #include "display/sdl/KeyCodes.h"
-#include "platform/linux/TerminationSignals.h"
 
 namespace glimmer {
 
 namespace {
-// The loop wakes at least this often, so that a termination signal is seen soon whatever is due.
-constexpr Clock::Duration kLongestSleep = std::chrono::milliseconds(100);
 // Closing the window ends the scene like any key other than the two sound keys.
 constexpr SDL_Keysym kWindowClosedKey{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, 0};
 }  // namespace
 
 SdlRunLoop::SdlRunLoop(SdlDrawingControl& drawing, EventLoop& loop, const Clock& clock)
-    : drawing_(drawing), loop_(loop), clock_(clock) {}
+    : drawing_(drawing),
+      loop_(loop),
+      clock_(clock),
+      scene_(drawing, loop, clock, *this, SceneKeyCode(kWindowClosedKey)) {}
 
-void SdlRunLoop::Run() {
-    const TerminationSignals termination;
-    while (!loop_.Quitting()) {
-        // Asked to end by a signal: the scene ends as when its window is closed.
-        if (termination.Arrived()) EndAsClosed();
-        if (loop_.Quitting()) break;
-        const Clock::Duration wake = RunOnce();
-        const Clock::Duration now = clock_.Now();
-        if (!loop_.Quitting() && wake > now) std::this_thread::sleep_for(std::min(wake - now, kLongestSleep));
-    }
+void SdlRunLoop::WaitUntil(Clock::Duration until) {
+    const Clock::Duration now = clock_.Now();
+    if (until > now) std::this_thread::sleep_for(until - now);
 }
 
-Clock::Duration SdlRunLoop::RunOnce() {
-    const Clock::Duration woke = clock_.Now();
-    DispatchEvents();
-    // Nobody can see the scene any more: it ends as when its window is closed.
-    if (!loop_.Quitting() && !drawing_.FollowWindows()) EndAsClosed();
-    if (!loop_.Quitting()) loop_.RunDue();
-    // Flips since the last wake are merged into one picture.
-    if (!loop_.Quitting() && drawing_.PresentFlipped() && afterFirstPresentation_)
-        std::exchange(afterFirstPresentation_, nullptr)();
-    // The frame events that come due meanwhile run together at the next refresh.
-    return std::max(woke + drawing_.RefreshPeriod(), loop_.NextDue());
-}
-
-void SdlRunLoop::DispatchEvents() {
+void SdlRunLoop::Pump() {
     SDL_Event event;
     while (!loop_.Quitting() && SDL_PollEvent(&event)) {
         DrawingEvents* handler = drawing_.EventHandler();
@@ -76,17 +54,10 @@ void SdlRunLoop::DispatchEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     drawing_.ShowAgain();
                 break;
-            case SDL_QUIT: EndAsClosed(); break;
+            case SDL_QUIT: scene_.EndAsClosed(); break;
             default: break;
         }
     }
-}
-
-void SdlRunLoop::EndAsClosed() {
-    if (DrawingEvents* handler = drawing_.EventHandler())
-        handler->KeyPressed(SceneKeyCode(kWindowClosedKey));
-    else
-        loop_.Quit();
 }
 
 bool SdlRunLoop::PointerMoved(int x, int y) {

@@ -5,6 +5,7 @@
 namespace glimmer {
 
 bool Stage::Prepare() {
+    const SDL_Surface* viewed = canvas_.surface;
     canvas_ = presenter_->Prepare();
     if (!canvas_.surface) {
         everything_ = true;
@@ -12,11 +13,12 @@ bool Stage::Prepare() {
     }
     if (canvas_.fresh) {
         everything_ = true;
-        canvasView_ = PixmanView(*canvas_.surface);
         changed_.emplace(canvas_.surface->w, canvas_.surface->h, Coverage::kBlock);
         bottom_.reset();
         bottomDraws_.clear();
     }
+    // The same picture may come in another surface (the next of a screen's buffers).
+    if (canvas_.fresh || canvas_.surface != viewed) canvasView_ = PixmanView(*canvas_.surface);
     return canvasView_ != nullptr;
 }
 

@@ -8,6 +8,7 @@ void BufferDamage::Reset(int width, int height) {
     whole_ = {0, 0, width, height};
     for (Buffer& buffer : buffers_) buffer = {{whole_}, false};
     pending_ = {whole_};
+    newest_.reset();
 }
 
 void BufferDamage::Note(std::vector<SDL_Rect>& rects, const SDL_Rect& changed, const SDL_Rect& whole) {
@@ -35,6 +36,7 @@ void BufferDamage::Committed(int buffer) {
     buffers_[buffer].behind.clear();
     buffers_[buffer].held = true;
     pending_.clear();
+    newest_ = buffer;
 }
 
 }  // namespace glimmer

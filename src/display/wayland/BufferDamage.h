@@ -9,7 +9,8 @@ namespace glimmer {
 
 // The bookkeeping of a surface's buffers: the compositor reads a buffer from the commit that
 // hands it over until it releases it, so a picture is drawn only into a buffer it has released,
-// and that buffer is first brought up to date where the picture changed since it was last drawn.
+// and that buffer is first brought up to date, from the newest, where the picture changed since
+// it was last committed.
 class BufferDamage {
 public:
     explicit BufferDamage(int buffers);
@@ -23,6 +24,8 @@ public:
     std::optional<int> Free() const;
     // Where the buffer is behind the picture.
     const std::vector<SDL_Rect>& Behind(int buffer) const { return buffers_[buffer].behind; }
+    // The buffer last committed, which holds the picture as last shown; none since the reset.
+    std::optional<int> Newest() const { return newest_; }
     // What changed since the last commit: the damage of the next one.
     const std::vector<SDL_Rect>& Changed() const { return pending_; }
     // The buffer was brought up to date and committed: the compositor holds it.
@@ -42,6 +45,7 @@ private:
 
     std::vector<Buffer> buffers_;
     std::vector<SDL_Rect> pending_;
+    std::optional<int> newest_;
     SDL_Rect whole_{};
 };
 

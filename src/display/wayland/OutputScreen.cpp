@@ -1,5 +1,9 @@
 #include "display/wayland/OutputScreen.h"
 
+#include <utility>
+
+#include "display/wayland/CoarseDamage.h"
+
 namespace glimmer {
 
 namespace {
@@ -7,6 +11,11 @@ namespace {
 OutputScreen* Of(void* data) { return static_cast<OutputScreen*>(data); }
 
 constexpr int kWholePixel = 120;  // the fractional scale's unit: 120ths
+
+// Told as damage: the compositor draws no more than a few boxes around what changed, and adds
+// those of the frames it missed without reaching wlroots' limit of 20 rectangles, past which it
+// would redraw their whole bounding box.
+constexpr std::size_t kDamageBoxes = 4;
 
 int Scaled(int logical, int scale120) { return (logical * scale120 + kWholePixel / 2) / kWholePixel; }
 
@@ -128,49 +137,68 @@ Presenter::Canvas OutputScreen::Prepare(Uint32 pixelFormat) {
     if (closed_ || logical_.width <= 0 || logical_.height <= 0) return {};
     const int scale = Scale120();
     const Size pixels{Scaled(logical_.width, scale), Scaled(logical_.height, scale)};
-    const bool fresh = !canvas_ || pixels != pixels_ || scale != scaleShown_ || canvas_->format->format != pixelFormat;
-    if (fresh) {
+    const bool inBuffers = pixelFormat == ShmBuffer::kPixelFormat;
+    if (pixels != pixels_ || scale != scaleShown_ || pixelFormat != pixelFormat_ || (!inBuffers && !canvas_)) {
         pixels_ = pixels;
         scaleShown_ = scale;
+        pixelFormat_ = pixelFormat;
         place_ = StageIn(pixels.width, pixels.height);
-        canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, place_.area.w, place_.area.h, 0, pixelFormat));
+        canvas_.reset(inBuffers ? nullptr
+                                : SDL_CreateRGBSurfaceWithFormat(0, place_.area.w, place_.area.h, 0, pixelFormat));
         buffers_.clear();
+        drawn_.reset();
         damage_.Reset(pixels.width, pixels.height);
         sizeToSet_ = true;
-        if (!canvas_) return {};
+        freshToTell_ = true;
     }
-    return {canvas_.get(), place_, fresh};
+    const Buffer* drawn = Drawn();
+    SDL_Surface* surface = inBuffers && drawn ? drawn->stage.get() : canvas_.get();
+    if (!drawn || !surface) return {};
+    return {surface, place_, std::exchange(freshToTell_, false)};
+}
+
+OutputScreen::Buffer* OutputScreen::Drawn() {
+    if (drawn_) return &buffers_[static_cast<std::size_t>(*drawn_)];
+    const std::optional<int> free = damage_.Free();
+    if (!free) return nullptr;
+    const auto index = static_cast<std::size_t>(*free);
+    if (buffers_.size() <= index) buffers_.resize(index + 1);
+    Buffer& buffer = buffers_[index];
+    if (!buffer.shm) {
+        // A new buffer is black: so are the bars around the stage.
+        buffer.shm = ShmBuffer::Make(globals_.shm, pixels_.width, pixels_.height,
+                                     [this, released = *free] { damage_.Released(released); });
+        if (buffer.shm) buffer.stage = buffer.shm->View(place_.area);
+        if (!buffer.stage) {
+            buffer = {};
+            return nullptr;
+        }
+    }
+    if (const std::optional<int> newest = damage_.Newest()) {
+        SDL_Surface& from = buffers_[static_cast<std::size_t>(*newest)].shm->Pixels();
+        for (const SDL_Rect& rect : damage_.Behind(*free)) {
+            SDL_Rect at = rect;
+            SDL_BlitSurface(&from, &rect, &buffer.shm->Pixels(), &at);
+        }
+    }
+    drawn_ = free;
+    return &buffer;
 }
 
 void OutputScreen::Present(const std::vector<SDL_Rect>& changed) {
-    for (const SDL_Rect& rect : changed) damage_.Add({rect.x + place_.area.x, rect.y + place_.area.y, rect.w, rect.h});
+    for (const SDL_Rect& rect : changed) {
+        SDL_Rect at{rect.x + place_.area.x, rect.y + place_.area.y, rect.w, rect.h};
+        damage_.Add(at);
+        // A canvas of its own is copied over as it changes, into the pixels of the buffers.
+        if (canvas_ && drawn_)
+            SDL_BlitSurface(canvas_.get(), &rect, &buffers_[static_cast<std::size_t>(*drawn_)].shm->Pixels(), &at);
+    }
     Flush();
 }
 
-void OutputScreen::BringUpToDate(SDL_Surface& buffer, const std::vector<SDL_Rect>& behind) {
-    for (SDL_Rect rect : behind) {
-        SDL_Rect onStage{};
-        const bool showsStage = SDL_IntersectRect(&rect, &place_.area, &onStage);
-        if (!showsStage || !SDL_RectEquals(&onStage, &rect)) SDL_FillRect(&buffer, &rect, 0);
-        if (!showsStage) continue;
-        SDL_Rect from{onStage.x - place_.area.x, onStage.y - place_.area.y, onStage.w, onStage.h};
-        SDL_BlitSurface(canvas_.get(), &from, &buffer, &onStage);
-    }
-}
-
 void OutputScreen::Flush() {
-    if (!canvas_ || frame_ || closed_ || !damage_.Pending()) return;
-    const std::optional<int> free = damage_.Free();
-    if (!free) return;
-    const auto index = static_cast<std::size_t>(*free);
-    if (buffers_.size() <= index) buffers_.resize(index + 1);
-    if (!buffers_[index]) {
-        buffers_[index] = ShmBuffer::Make(globals_.shm, pixels_.width, pixels_.height,
-                                          [this, buffer = *free] { damage_.Released(buffer); });
-        if (!buffers_[index]) return;
-    }
-    BringUpToDate(buffers_[index]->Pixels(), damage_.Behind(*free));
-    Commit(*free);
+    if (!drawn_ || frame_ || closed_ || !damage_.Pending()) return;
+    Commit(*std::exchange(drawn_, std::nullopt));
 }
 
 void OutputScreen::Commit(int buffer) {
@@ -184,10 +212,16 @@ void OutputScreen::Commit(int buffer) {
             wp_viewport_set_destination(viewport_, logical_.width, logical_.height);
         else
             wl_surface_set_buffer_scale(surface_, scaleShown_ / kWholePixel);
+        // Nothing below shows through: the compositor need not draw it.
+        wl_region* opaque = wl_compositor_create_region(globals_.compositor);
+        wl_region_add(opaque, 0, 0, logical_.width, logical_.height);
+        wl_surface_set_opaque_region(surface_, opaque);
+        wl_region_destroy(opaque);
         sizeToSet_ = false;
     }
-    wl_surface_attach(surface_, buffers_[static_cast<std::size_t>(buffer)]->Buffer(), 0, 0);
-    for (const SDL_Rect& rect : damage_.Changed()) wl_surface_damage_buffer(surface_, rect.x, rect.y, rect.w, rect.h);
+    wl_surface_attach(surface_, buffers_[static_cast<std::size_t>(buffer)].shm->Buffer(), 0, 0);
+    for (const SDL_Rect& rect : CoarseDamage(damage_.Changed(), kDamageBoxes))
+        wl_surface_damage_buffer(surface_, rect.x, rect.y, rect.w, rect.h);
     frame_ = wl_surface_frame(surface_);
     static constexpr wl_callback_listener kFrameListener{
         .done =

@@ -15,11 +15,13 @@
 
 namespace glimmer {
 
-// One output of the compositor and the scene's surface over all of it: an overlay of the layer
-// shell, or a full-screen toplevel where there is none. The stage is composed in a canvas at
-// the output's scale (fractional where the compositor offers it) and copied into two shared
-// memory buffers as it changes; a buffer is committed when the compositor asks for a frame, with
-// only what changed as damage.
+// One output of the compositor and the scene's surface over all of it, opaque: an overlay of the
+// layer shell, or a full-screen toplevel where there is none. The stage is composed at the
+// output's scale (fractional where the compositor offers it) right in one of its shared memory
+// buffers, the one drawn next, after it has caught up from the newest on what it missed (where the
+// stage's pixels have another format, in a canvas of their own copied over as they change). The
+// buffer is committed when the compositor asks for a frame, with a few boxes around what changed
+// as damage.
 class OutputScreen {
 public:
     OutputScreen(const WaylandGlobals& globals, wl_output* output, std::uint32_t name);
@@ -36,11 +38,12 @@ public:
     // The user asked to close the full-screen toplevel.
     bool CloseAsked() const { return closeAsked_; }
 
-    // The canvas at the surface's present size; no surface until the compositor has sized it.
+    // The canvas at the surface's present size; no surface until the compositor has sized it, or
+    // while it holds every buffer.
     Presenter::Canvas Prepare(Uint32 pixelFormat);
     // The canvas changed there (in its own pixels).
     void Present(const std::vector<SDL_Rect>& changed);
-    // Commits what changed when the compositor is ready for a frame and a buffer is free.
+    // Commits the buffer drawn when the compositor is ready for a frame.
     void Flush();
     // Holds an idle inhibitor of `manager` while the surface is shown; nullptr: none.
     void InhibitIdle(zwp_idle_inhibit_manager_v1* manager);
@@ -58,10 +61,15 @@ private:
     void MakeToplevel();
     // The compositor sized the surface (in its logical pixels).
     void Configured(std::uint32_t serial, Size size);
+    struct Buffer {
+        std::unique_ptr<ShmBuffer> shm;
+        SurfaceHandle stage;  // the stage's part of it
+    };
     // How many 120ths of a pixel of the buffer make a logical pixel.
     int Scale120() const;
-    // Copies where a buffer is behind the canvas, the bars around the stage in black.
-    void BringUpToDate(SDL_Surface& buffer, const std::vector<SDL_Rect>& behind);
+    // The buffer the next picture goes into, up to date with the newest; nullptr while the
+    // compositor holds them all.
+    Buffer* Drawn();
     void Commit(int buffer);
 
     const WaylandGlobals& globals_;
@@ -83,16 +91,21 @@ private:
     bool closed_ = false;
     bool closeAsked_ = false;
 
-    std::optional<Configure> asked_;      // the last configure not yet adopted
-    std::optional<std::uint32_t> toAck_;  // the configure adopted, acknowledged with the next commit
-    Size logical_;                        // the surface's size in logical pixels
-    Size pixels_;                         // the buffers' size
-    int scaleShown_ = 0;                  // the Scale120 the buffers were made for
-    bool sizeToSet_ = false;              // the viewport or buffer scale follows with the next commit
+    std::optional<Configure> asked_;                // the last configure not yet adopted
+    std::optional<std::uint32_t> toAck_;            // the configure adopted, acknowledged with the next commit
+    Size logical_;                                  // the surface's size in logical pixels
+    Size pixels_;                                   // the buffers' size
+    int scaleShown_ = 0;                            // the Scale120 the buffers were made for
+    Uint32 pixelFormat_ = SDL_PIXELFORMAT_UNKNOWN;  // the stage's, once sized
+    bool sizeToSet_ = false;    // the viewport or buffer scale and the opaque region follow with the next commit
+    bool freshToTell_ = false;  // the stage composed next starts from nothing
     StagePlace place_;
-    SurfaceHandle canvas_;
-    std::vector<std::unique_ptr<ShmBuffer>> buffers_;
-    BufferDamage damage_{2};
+    SurfaceHandle canvas_;  // only for a stage whose pixels are not the buffers' format
+    std::vector<Buffer> buffers_;
+    std::optional<int> drawn_;  // the buffer the picture goes into until it is committed
+    // Two in turn; a third is made only when the next picture comes before the compositor has
+    // let go of the buffer shown before the last.
+    BufferDamage damage_{3};
     wl_callback* frame_ = nullptr;  // the frame asked for, until the compositor is ready for the next
     zwp_idle_inhibitor_v1* inhibitor_ = nullptr;
 };

@@ -21,9 +21,9 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Make(wl_shm* shm, int width, int height, s
     wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, width, height, stride, WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
     close(fd);
-    // XRGB8888 is SDL's RGB888: four bytes a pixel, the blue one first.
-    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, stride, SDL_PIXELFORMAT_RGB888));
+    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, stride, kPixelFormat));
     std::unique_ptr<ShmBuffer> made(new ShmBuffer(buffer, memory, size, std::move(pixels), std::move(onRelease)));
+    if (!made->pixels_) return nullptr;
     static constexpr wl_buffer_listener kListener{
         [](void* data, wl_buffer*) { static_cast<ShmBuffer*>(data)->onRelease_(); }};
     wl_buffer_add_listener(buffer, &kListener, made.get());
@@ -33,6 +33,11 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Make(wl_shm* shm, int width, int height, s
 ShmBuffer::ShmBuffer(wl_buffer* buffer, void* memory, std::size_t size, SurfaceHandle pixels,
                      std::function<void()> onRelease)
     : buffer_(buffer), onRelease_(std::move(onRelease)), memory_(memory), size_(size), pixels_(std::move(pixels)) {}
+
+SurfaceHandle ShmBuffer::View(const SDL_Rect& area) const {
+    auto* first = static_cast<Uint8*>(pixels_->pixels) + area.y * pixels_->pitch + area.x * 4;
+    return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(first, area.w, area.h, 32, pixels_->pitch, kPixelFormat));
+}
 
 ShmBuffer::~ShmBuffer() {
     pixels_.reset();

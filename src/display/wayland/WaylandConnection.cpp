@@ -125,9 +125,4 @@ void WaylandConnection::KeepAwake(bool awake) {
     wl_display_flush(display_);
 }
 
-void WaylandConnection::Flush() {
-    for (const auto& screen : screens_) screen->Flush();
-    wl_display_flush(display_);
-}
-
 }  // namespace glimmer

@@ -35,8 +35,6 @@ public:
     bool TakeScreensChanged();
     // Where the seat's input goes; nullptr: nowhere.
     void SetInputEvents(InputEvents* events);
-    // Commits what each screen has ready.
-    void Flush();
     // Keeps the compositor from blanking or locking the session while the scene is shown (where
     // it offers idle inhibitors); else leaves it to the desktop's idle tools.
     void KeepAwake(bool awake);

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
+#include "display/sdl/SceneRunLoop.h"
 #include "display/sdl/SdlDrawingControl.h"
 #include "display/wayland/WaylandConnection.h"
 #include "platform/Clock.h"
@@ -14,23 +16,24 @@ namespace glimmer {
 // the next frame event or timer tick is due, passes the input to the scene, runs what came due
 // and has the drawing control compose the flipped picture; the outputs' screens commit it when
 // the compositor asks for a frame.
-class WaylandRunLoop final : private InputEvents {
+class WaylandRunLoop final : private InputEvents, private SceneInput {
 public:
     WaylandRunLoop(SdlDrawingControl& drawing, EventLoop& loop, const Clock& clock, WaylandConnection& connection);
     ~WaylandRunLoop() override;
 
     // Runs the scene until the loop quits. SIGTERM or SIGINT ends the scene at the next wake as
     // any key does; so does the connection breaking or the toplevel being closed.
-    void Run();
+    void Run() { scene_.Run(); }
     // `action` runs once, right after the first wake that presents a picture.
-    void AfterFirstPresentation(std::function<void()> action) { afterFirstPresentation_ = std::move(action); }
+    void AfterFirstPresentation(std::function<void()> action) { scene_.AfterFirstPresentation(std::move(action)); }
 
 private:
-    // One wake: returns when the next one is due.
-    Clock::Duration RunOnce();
-    // Waits for the compositor's events until `wake` at the latest, and dispatches them.
-    void WaitForEvents(Clock::Duration wake);
-    void EndAsClosed();
+    // The compositor's events are handled as they come, while waiting; a toplevel the user
+    // closed ends the scene.
+    void Pump() override;
+    // Sends what is ready, then waits for the compositor's events until `until` at the latest and
+    // dispatches them.
+    void WaitUntil(Clock::Duration until) override;
 
     void KeyDown(SceneKey key) override;
     void KeyUp(SceneKey key) override;
@@ -41,8 +44,8 @@ private:
     EventLoop& loop_;
     const Clock& clock_;
     WaylandConnection& connection_;
-    std::function<void()> afterFirstPresentation_;  // empty once it has run
-    std::optional<SceneKey> lonelyModifier_;        // a modifier key held with no other key yet
+    SceneRunLoop scene_;
+    std::optional<SceneKey> lonelyModifier_;  // a modifier key held with no other key yet
 };
 
 }  // namespace glimmer
