@@ -39,16 +39,21 @@ start_xvfb() {
 
 alive() { kill -0 "$scene_pid" 2>/dev/null; }
 
-# A key other than S and Q ends the scene at once, with status 0.
-end_scene_with_a_key() {
-  xdotool key x
+# Runs COMMAND..., after which the scene must end within 5 s with status 0; WHAT names it.
+scene_ends_after() {
+  local what=$1
+  shift
+  "$@"
   for _ in $(seq 50); do alive || break; sleep 0.1; done
-  alive && fail "the scene still runs 5 s after a key"
+  alive && fail "the scene still runs 5 s after $what"
   local status=0
   wait "$scene_pid" || status=$?
   scene_pid=''
-  [ "$status" -eq 0 ] || fail "exit status $status after a key"
+  [ "$status" -eq 0 ] || fail "exit status $status after $what"
 }
+
+# A key other than S and Q ends the scene at once, with status 0.
+end_scene_with_a_key() { scene_ends_after "a key" xdotool key x; }
 
 # Waits, generously for a loaded machine, until the scene's window is on the screen.
 wait_for_scene_window() {

@@ -105,15 +105,3 @@ require_tools() {
   done
 }
 
-# Runs COMMAND..., after which the scene must end within 5 s with status 0; WHAT names it.
-scene_ends_after() {
-  local what=$1
-  shift
-  "$@"
-  for _ in $(seq 50); do alive || break; sleep 0.1; done
-  alive && fail "the scene still runs 5 s after $what"
-  local status=0
-  wait "$scene_pid" || status=$?
-  scene_pid=''
-  [ "$status" -eq 0 ] || fail "exit status $status after $what"
-}
