@@ -13,7 +13,6 @@
 #include "shell/EntryProcedure.h"
 #include "shell/HostRequest.h"
 #include "shell/sdl/SceneRuns.h"
-#include "shell/sdl/WaylandSessionPlatform.h"
 #include "shell/x11/PreviewWindow.h"
 
 namespace {
@@ -71,7 +70,5 @@ int main(int argc, char** argv) {
         .showPreview = [](std::string_view commandText) { return glimmer::ShowPreview(commandText); },
         .showSettings = [] { return glimmer::ExecInstalledProgram(std::string(glimmer::kSettingsProgram)); },
     };
-    if (!glimmer::InWaylandSession()) return glimmer::EntryProcedure(commandLine, platform, actions);
-    glimmer::WaylandSessionPlatform session(platform);
-    return glimmer::EntryProcedure(commandLine, session, actions);
+    return glimmer::EntryProcedure(commandLine, platform, actions);
 }

@@ -86,6 +86,7 @@ int LinuxPlatform::ShowCursor(bool show) {
 
 void LinuxPlatform::KeepDisplayAwake(bool keepAwake) {
     if (hosted_) return;
+    if (compositorKeepAwake_) return compositorKeepAwake_(keepAwake);
     // SDL keeps the display awake as soon as its video starts unless told otherwise first.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, keepAwake ? "0" : "1");
     if (!videoStarted_) return;
@@ -171,7 +172,9 @@ Display* LinuxPlatform::XDisplay() {
     return display_.get();
 }
 
-std::string LinuxPlatform::WhyNoDisplay() { return XDisplay() ? std::string() : NoDisplayReason(); }
+std::string LinuxPlatform::WhyNoDisplay() {
+    return InWaylandSession() || XDisplay() ? std::string() : NoDisplayReason();
+}
 
 bool LinuxPlatform::TopLevelWindowExists(const std::string& title) {
     Display* const display = XDisplay();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/Platform.h"
@@ -17,6 +18,9 @@ public:
     // Inside a screen-saver host's window the host owns the screen: display power, the
     // cursor, and any window of messages (which then go to standard error).
     void LeaveScreenToHost();
+    // On a Wayland compositor the scene asks the compositor, through `keepAwake`, to keep the
+    // monitor on; SDL is not asked.
+    void KeepAwakeThrough(std::function<void(bool)> keepAwake) { compositorKeepAwake_ = std::move(keepAwake); }
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
     ~LinuxPlatform() override;
@@ -52,6 +56,7 @@ private:
     int cursorCount_ = 0;
     bool screenSaverRunning_ = false;
     bool hosted_ = false;
+    std::function<void(bool)> compositorKeepAwake_;
 };
 
 }  // namespace glimmer

@@ -10,4 +10,9 @@ std::string NoDisplayReason() {
     return std::string("cannot open display \"") + name + "\"";
 }
 
+bool InWaylandSession() {
+    const char* session = std::getenv("WAYLAND_DISPLAY");
+    return session && *session;
+}
+
 }  // namespace glimmer

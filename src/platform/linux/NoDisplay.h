@@ -8,4 +8,7 @@ namespace glimmer {
 // "no display: DISPLAY is not set" or "cannot open display \":77\"".
 std::string NoDisplayReason();
 
+// Whether WAYLAND_DISPLAY names a Wayland session, which is a display too, with or without X.
+bool InWaylandSession();
+
 }  // namespace glimmer

@@ -12,7 +12,6 @@
 #include "platform/linux/NoDisplay.h"
 #include "platform/linux/TerminationSignals.h"
 #include "shell/sdl/ProgramScene.h"
-#include "shell/sdl/WaylandSessionPlatform.h"
 
 namespace glimmer {
 
@@ -69,17 +68,12 @@ std::unique_ptr<WaylandConnection> WaylandSession() {
 
 }  // namespace
 
-bool InWaylandSession() {
-    const char* session = std::getenv("WAYLAND_DISPLAY");
-    return session && *session;
-}
-
-int RunFullScreenScene(Platform& platform) {
+int RunFullScreenScene(LinuxPlatform& platform) {
     std::unique_ptr<WaylandConnection> compositor = WaylandSession();
     if (!compositor) return RunScene(platform, {});
     // The scene owns the connection; it asks for the monitor to stay on only while it runs.
-    WaylandSessionPlatform onCompositor(platform, compositor.get());
-    return RunScene(onCompositor, {.wayland = std::move(compositor)});
+    platform.KeepAwakeThrough([&connection = *compositor](bool keepAwake) { connection.KeepAwake(keepAwake); });
+    return RunScene(platform, {.wayland = std::move(compositor)});
 }
 
 int RunSceneInHostWindow(LinuxPlatform& platform, unsigned long window) {

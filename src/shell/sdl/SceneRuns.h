@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
 
 namespace glimmer {
-
-// Whether the desktop is a Wayland session: WAYLAND_DISPLAY is set (with DISPLAY or without).
-bool InWaylandSession();
 
 // Runs the aquarium full screen on every monitor, with the real display, sound, store and clock,
 // until input or a termination signal ends it, then ends the process with its exit status. In a
@@ -14,7 +10,7 @@ bool InWaylandSession();
 // layer shell, else (or with GLIMMERDEEP_WAYLAND=toplevel) as full-screen windows;
 // GLIMMERDEEP_WAYLAND=sdl leaves it to SDL's own drivers. Returns the exit status only when the
 // scene could not start.
-int RunFullScreenScene(Platform& platform);
+int RunFullScreenScene(LinuxPlatform& platform);
 
 // Runs the aquarium in the window `window` of a screen-saver host (XScreenSaver, xsecurelock)
 // until SIGTERM or SIGINT, or until the window goes away (said in one line, with status 0, also
