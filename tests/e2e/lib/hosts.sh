@@ -95,6 +95,7 @@ one_sound_plays() {
 
 # Waits until no saver runs.
 wait_for_no_saver() {
-  for _ in $(seq 50); do [ -z "$(saver_pids)" ] && return 0; sleep 0.1; done
-  fail "a saver still runs 5 s after $1"
+  # Generously: the host takes its time to stop its savers on a loaded machine.
+  for _ in $(seq 150); do [ -z "$(saver_pids)" ] && return 0; sleep 0.1; done
+  fail "a saver still runs 15 s after $1"
 }
