@@ -60,7 +60,8 @@ scene_ends_after "a key" press_key x
 for ending in button wheel; do
   "$program" /s 2>"$work/stderr" &
   scene_pid=$!
-  wait_for_picture HEADLESS-1 "wayland-$ending"
+  # Every output shows it, so the scene has loaded every scale and reads its input at once.
+  for output in HEADLESS-1 "$second" "$third"; do wait_for_picture "$output" "wayland-$ending-$output"; done
   scene_ends_after "the $ending" pointer "$ending"
 done
 # The pointer moves from before the start until the first picture shows, which is well within
