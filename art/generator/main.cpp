@@ -8,6 +8,7 @@
 #include "FishPainter.h"
 #include "Gallery.h"
 #include "Icon.h"
+#include "Margins.h"
 #include "Notices.h"
 #include "Plants.h"
 #include "Scene.h"
@@ -56,6 +57,12 @@ Gallery DrawGallery(const std::vector<FishKind>& kinds, int deviceScale) {
     gallery.Add(kWaterPicture, PaintWater(deviceScale), Storage::OpaqueBitmap);
     gallery.Add(kArtifactsPicture, PaintArtifacts(deviceScale), Storage::KeyedBitmap);
     gallery.Add(kPlantsPicture, PaintPlants(deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kLeftMarginPicture, PaintLeftMargin(deviceScale), Storage::OpaqueBitmap);
+    gallery.Add(kRightMarginPicture, PaintRightMargin(deviceScale), Storage::OpaqueBitmap);
+    gallery.Add(kLeftMarginPlantsPicture, PaintLeftMarginPlants(deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kRightMarginPlantsPicture, PaintRightMarginPlants(deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kTopMarginPicture, PaintTopMargin(deviceScale), Storage::OpaqueBitmap);
+    gallery.Add(kBottomMarginPicture, PaintBottomMargin(deviceScale), Storage::OpaqueBitmap);
     gallery.Add(kCalendarPicture, PaintCalendar(deviceScale), Storage::KeyedBitmap);
     for (std::size_t size = 0; size < kBubblePictures.size(); ++size)
         gallery.Add(kBubblePictures[size], PaintBubble(kBubbleSizes[size], deviceScale), Storage::KeyedBitmap);

@@ -20,6 +20,17 @@ constexpr std::string_view kBubbleColumnPicture = "BB1.bmp";
 constexpr std::string_view kSettingsNoticePicture = "monitor.bmp";
 constexpr std::string_view kTuneNoticePicture = "TuneMsg.bmp";
 
+// The scenery beyond the stage on screens of other shapes. Left and right of the stage, each
+// kWidestMargin wide and as high as the stage: the water, the sea floor and its rocks (opaque),
+// and the plants that stand in front of the fish (keyed). Above and below, each as wide as
+// the stage and kDeepestMargin high: more water, more sand (opaque).
+constexpr std::string_view kLeftMarginPicture = "MarginLeft.bmp";
+constexpr std::string_view kRightMarginPicture = "MarginRight.bmp";
+constexpr std::string_view kLeftMarginPlantsPicture = "MarginLeftPlants.bmp";
+constexpr std::string_view kRightMarginPlantsPicture = "MarginRightPlants.bmp";
+constexpr std::string_view kTopMarginPicture = "MarginTop.bmp";
+constexpr std::string_view kBottomMarginPicture = "MarginBottom.bmp";
+
 // The fish: kinds 1..9 in the order of their numbers, each drawn in the frames prefix1.bmp ..
 // prefix10.bmp.
 constexpr std::array<std::string_view, 9> kFishPicturePrefixes{
@@ -48,10 +59,19 @@ constexpr std::string_view kBubbleSoundFile = "bubbles1.wav";
 
 // Every picture the scene loads; these are also drawn at higher resolutions.
 inline std::vector<std::string> ScenePictureFiles() {
-    std::vector<std::string> files{std::string(kWaterPicture),        std::string(kPlantsPicture),
-                                   std::string(kArtifactsPicture),    std::string(kCalendarPicture),
-                                   std::string(kBubbleColumnPicture), std::string(kSettingsNoticePicture),
-                                   std::string(kTuneNoticePicture)};
+    std::vector<std::string> files{std::string(kWaterPicture),
+                                   std::string(kPlantsPicture),
+                                   std::string(kArtifactsPicture),
+                                   std::string(kCalendarPicture),
+                                   std::string(kBubbleColumnPicture),
+                                   std::string(kSettingsNoticePicture),
+                                   std::string(kTuneNoticePicture),
+                                   std::string(kLeftMarginPicture),
+                                   std::string(kRightMarginPicture),
+                                   std::string(kLeftMarginPlantsPicture),
+                                   std::string(kRightMarginPlantsPicture),
+                                   std::string(kTopMarginPicture),
+                                   std::string(kBottomMarginPicture)};
     for (const std::string_view bubble : kBubblePictures) files.emplace_back(bubble);
     for (const std::string_view prefix : kFishPicturePrefixes)
         for (int frame = 1; frame <= kFishPictureFrames; ++frame) files.push_back(FishPictureFile(prefix, frame));

@@ -23,4 +23,9 @@ constexpr std::int32_t kParkedRightX = 805;
 constexpr std::int32_t kSwimmerParkedLeftX = -200;
 constexpr std::int32_t kBottomFishParkedLeftX = -150;
 
+// The scenery beyond the stage, for screens of other shapes than 4:3: to either side as wide as
+// a 32:9 screen needs, above and below as deep as a 9:16 one needs.
+constexpr std::int32_t kWidestMargin = 667;
+constexpr std::int32_t kDeepestMargin = 412;
+
 }  // namespace glimmer
