@@ -21,12 +21,6 @@ Surface NewSurface(int width, int height, int deviceScale) {
 
 Context DrawOn(const Surface& surface) { return Context(cairo_create(surface.get())); }
 
-Context DrawOnLayer(const Surface& layer, int top) {
-    Context cr = DrawOn(layer);
-    cairo_translate(cr.get(), 0, -top);
-    return cr;
-}
-
 int WidthOf(const Surface& surface) { return PixelWidthOf(surface) / DeviceScaleOf(surface); }
 int HeightOf(const Surface& surface) { return PixelHeightOf(surface) / DeviceScaleOf(surface); }
 int PixelWidthOf(const Surface& surface) { return cairo_image_surface_get_width(surface.get()); }

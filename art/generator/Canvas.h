@@ -27,10 +27,6 @@ using Pattern = std::unique_ptr<cairo_pattern_t, PatternRelease>;
 Surface NewSurface(int width, int height, int deviceScale);
 Context DrawOn(const Surface& surface);
 
-// A full-width layer that the scene draws `top` pixels down the screen, to be drawn on in
-// screen coordinates.
-Context DrawOnLayer(const Surface& layer, int top);
-
 // The size in units, and in pixels.
 int WidthOf(const Surface& surface);
 int HeightOf(const Surface& surface);

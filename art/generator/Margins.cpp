@@ -1,29 +1,28 @@
 #include "Margins.h"
 
-#include "model/StageGeometry.h"
+#include "Artifacts.h"
+#include "Plants.h"
+#include "Water.h"
 
 namespace glimmer::art {
 namespace {
 
-// Placeholder scenery: plain water and sand, until the margins are painted.
-Surface PaintPlain(int width, int height, double sandLine, int deviceScale) {
-    Surface margin = NewSurface(width, height, deviceScale);
-    const Context cr = DrawOn(margin);
-    SetColour(cr.get(), Rgb(0x1d6790));
+// Everything behind the fish in one opaque picture: the water with the sea floor over it.
+Surface PaintBackground(Region region, int deviceScale) {
+    Surface background = PaintWater(region, deviceScale);
+    const Context cr = DrawOn(background);
+    cairo_set_source_surface(cr.get(), PaintArtifacts(region, deviceScale).get(), 0, 0);
     cairo_paint(cr.get());
-    cairo_rectangle(cr.get(), 0, sandLine, width, height - sandLine);
-    SetColour(cr.get(), Rgb(0xc8b48a));
-    cairo_fill(cr.get());
-    return margin;
+    return background;
 }
 
 }  // namespace
 
-Surface PaintLeftMargin(int deviceScale) { return PaintPlain(kWidestMargin, kStageHeight, kSandLine, deviceScale); }
-Surface PaintRightMargin(int deviceScale) { return PaintPlain(kWidestMargin, kStageHeight, kSandLine, deviceScale); }
-Surface PaintLeftMarginPlants(int deviceScale) { return NewSurface(kWidestMargin, kStageHeight, deviceScale); }
-Surface PaintRightMarginPlants(int deviceScale) { return NewSurface(kWidestMargin, kStageHeight, deviceScale); }
-Surface PaintTopMargin(int deviceScale) { return PaintPlain(kStageWidth, kDeepestMargin, kDeepestMargin, deviceScale); }
-Surface PaintBottomMargin(int deviceScale) { return PaintPlain(kStageWidth, kDeepestMargin, 0, deviceScale); }
+Surface PaintLeftMargin(int deviceScale) { return PaintBackground(kLeftMarginRegion, deviceScale); }
+Surface PaintRightMargin(int deviceScale) { return PaintBackground(kRightMarginRegion, deviceScale); }
+Surface PaintLeftMarginPlants(int deviceScale) { return PaintPlants(kLeftMarginRegion, deviceScale); }
+Surface PaintRightMarginPlants(int deviceScale) { return PaintPlants(kRightMarginRegion, deviceScale); }
+Surface PaintTopMargin(int deviceScale) { return PaintBackground(kTopMarginRegion, deviceScale); }
+Surface PaintBottomMargin(int deviceScale) { return PaintBackground(kBottomMarginRegion, deviceScale); }
 
 }  // namespace glimmer::art

@@ -4,6 +4,8 @@
 #include "Seabed.h"
 #include "model/StageGeometry.h"
 
+#include <span>
+
 namespace glimmer::art {
 namespace {
 
@@ -31,14 +33,18 @@ constexpr Planting kGarden[] = {
     {Growth::Sword, 736, 108, 215, -0.05, 12, kSwordGreen}, {Growth::Seagrass, 690, 124, 44, 0.2, 7, kPaleGrass},
 };
 
-}  // namespace
+// Beyond the stage, sparser: clumps with sand between them, none reaching over the stage's edge.
+constexpr Planting kGardenBeyond[] = {
+    {Growth::Seagrass, -125, 70, 250, -0.12, 12, kEelgrass}, {Growth::Seagrass, -205, 120, 54, 0.2, 8, kPaleGrass},
+    {Growth::RedWeed, -335, 96, 120, 0.08, 4, kRedAlgae},    {Growth::Sword, -455, 92, 190, 0.05, 11, kSwordGreen},
+    {Growth::Seagrass, -590, 56, 320, 0.12, 14, kDeepGreen}, {Growth::Seagrass, -650, 116, 52, 0.25, 7, kPaleGrass},
+    {Growth::Seagrass, 850, 110, 66, 0.15, 8, kPaleGrass},   {Growth::Sword, 995, 96, 170, -0.05, 11, kSwordGreen},
+    {Growth::RedWeed, 1120, 80, 140, -0.05, 5, kRedAlgae},   {Growth::Seagrass, 1275, 60, 300, -0.1, 14, kEelgrass},
+    {Growth::Seagrass, 1350, 118, 50, 0.2, 7, kPaleGrass},   {Growth::Seagrass, 1440, 100, 220, -0.18, 11, kDeepGreen},
+};
 
-Surface PaintPlants(int deviceScale) {
-    Surface plants = NewSurface(kStageWidth, kStageHeight - kPlantsTop, deviceScale);
-    Context context = DrawOnLayer(plants, kPlantsTop);
-    cairo_t* cr = context.get();
-    Random random(3);
-    for (const Planting& p : kGarden) {
+void Plant(cairo_t* cr, Random& random, std::span<const Planting> garden) {
+    for (const Planting& p : garden) {
         const Point root{p.x, SeabedAt(p.x) + p.forward};
         switch (p.growth) {
             case Growth::Seagrass: PaintSeagrass(cr, random, root, p.height, p.lean, p.parts, p.colour); break;
@@ -46,6 +52,16 @@ Surface PaintPlants(int deviceScale) {
             case Growth::RedWeed: PaintRedWeed(cr, random, root, p.height, p.lean, p.parts, p.colour); break;
         }
     }
+}
+
+}  // namespace
+
+Surface PaintPlants(Region region, int deviceScale) {
+    Surface plants = NewPicture(region, deviceScale);
+    Context context = DrawOnRegion(plants, region);
+    Random random(3), beyond(103);  // the stage's own, and the scenery's around it
+    Plant(context.get(), random, kGarden);
+    Plant(context.get(), beyond, kGardenBeyond);
     return plants;
 }
 

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "Random.h"
+#include "World.h"
 #include "model/AssetNames.h"
 #include "model/StageGeometry.h"
 
@@ -88,21 +89,42 @@ void PutCalendar(cairo_t* cr, const Gallery& gallery) {
 
 }  // namespace
 
-Surface ComposeScene(const Gallery& gallery, bool withCalendar, int deviceScale) {
-    Surface scene = NewSurface(kStageWidth, kStageHeight, deviceScale);
-    Context context = DrawOn(scene);
+Surface ComposeScene(const Gallery& gallery, Region view, bool withCalendar, int deviceScale) {
+    Surface scene = NewPicture(view, deviceScale);
+    Context context = DrawOnRegion(scene, view);
     cairo_t* cr = context.get();
+    struct Beyond {
+        std::string_view background, plants;
+        Region region;
+    };
+    // The scenery around the stage; whatever lies outside the view is cut off.
+    const Beyond beyond[] = {{kLeftMarginPicture, kLeftMarginPlantsPicture, kLeftMarginRegion},
+                             {kRightMarginPicture, kRightMarginPlantsPicture, kRightMarginRegion},
+                             {kTopMarginPicture, {}, kTopMarginRegion},
+                             {kBottomMarginPicture, {}, kBottomMarginRegion}};
     Put(cr, gallery[kWaterPicture], 0, 0);
+    for (const Beyond& margin : beyond) Put(cr, gallery[margin.background], margin.region.left, margin.region.top);
     Put(cr, gallery[kArtifactsPicture], 0, kArtifactsTop);
+    // Fish 1, 3, 4, 5 on the stage, and some swimming beyond it for the wider views.
     for (const Placement& fish :
-         {Placement{1, 3, 430, 70}, Placement{3, 6, 560, 170}, Placement{4, 8, 236, 262}, Placement{5, 2, 150, 120}})
+         {Placement{1, 3, 430, 70}, Placement{3, 6, 560, 170}, Placement{4, 8, 236, 262}, Placement{5, 2, 150, 120},
+          Placement{1, 7, -470, 150}, Placement{4, 3, 1020, 240}, Placement{5, 9, 520, -190}})
         PutFish(cr, gallery, fish);
     PutBubbles(cr, gallery);
     Put(cr, gallery[kPlantsPicture], 0, kPlantsTop);
-    for (const Placement& fish : {Placement{6, 4, 640, 330}, Placement{7, 9, 300, 26}}) PutFish(cr, gallery, fish);
-    if (withCalendar) PutCalendar(cr, gallery);
-    for (const Placement& fish :
-         {Placement{2, 5, 380, 418}, Placement{8, 7, 560, kBottomFishTop}, Placement{9, 3, 150, kBottomFishTop - 2}})
+    for (const Beyond& margin : beyond)
+        if (!margin.plants.empty()) Put(cr, gallery[margin.plants], margin.region.left, margin.region.top);
+    for (const Placement& fish : {Placement{6, 4, 640, 330}, Placement{7, 9, 300, 26}, Placement{7, 2, -240, 320},
+                                  Placement{6, 6, 1290, 110}, Placement{3, 1, 180, -320}})
+        PutFish(cr, gallery, fish);
+    if (withCalendar) {
+        cairo_save(cr);
+        cairo_translate(cr, view.left, view.top);  // in the screen's corner
+        PutCalendar(cr, gallery);
+        cairo_restore(cr);
+    }
+    for (const Placement& fish : {Placement{2, 5, 380, 418}, Placement{8, 7, 560, kBottomFishTop},
+                                  Placement{9, 3, 150, kBottomFishTop - 2}, Placement{9, 8, 1210, kBottomFishTop - 2}})
         PutFish(cr, gallery, fish);
     return scene;
 }

@@ -2,8 +2,10 @@
 
 #include "Canvas.h"
 #include "Shape.h"
+#include "World.h"
 #include "model/StageGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,42 +24,111 @@ Pattern SandShade() {
     return sand;
 }
 
+// The sand runs on through the whole world; below the stage it is nearer, and lit a little more
+// evenly, than at the stage's lower edge.
 void TraceSand(cairo_t* cr) {
-    cairo_move_to(cr, 0, kStageHeight);
-    for (int x = 0; x <= kStageWidth; x += 4) cairo_line_to(cr, x, SeabedAt(x));
-    cairo_line_to(cr, kStageWidth, kStageHeight);
+    constexpr int kStep = 4;
+    constexpr int kFirst = -(kWidestMargin / kStep + 1) * kStep, kLast = kStageWidth - kFirst;
+    cairo_move_to(cr, kFirst, kWorldBottom);
+    for (int x = kFirst; x <= kLast; x += kStep) cairo_line_to(cr, x, SeabedAt(x));
+    cairo_line_to(cr, kLast, kWorldBottom);
     cairo_close_path(cr);
 }
 
-// Long low ridges left by the current, each with a lit crest and a shaded trough.
-void PaintRipples(cairo_t* cr, Random& random) {
-    for (int ripple = 0; ripple < 34; ++ripple) {
-        const double depth = random.Uniform();
-        const double x0 = random.Between(-60, kStageWidth), length = random.Between(90, 260) * (0.6 + depth);
-        const double y0 = kSandLine + 14 + depth * depth * (kStageHeight - kSandLine - 10);
-        const double bow = random.Between(-5, 5), phase = random.Between(0, 2 * kPi);
-        for (const auto& [offset, colour] : {std::pair{0.0, Rgb(0x6f5a3a, 0.16)}, std::pair{1.6, Rgb(0xfff4d8, 0.2)}}) {
-            cairo_move_to(cr, x0, y0 + offset);
-            for (double t = 0; t <= 1.0001; t += 0.05)
-                cairo_line_to(cr, x0 + t * length,
-                              y0 + offset + bow * std::sin(kPi * t) + 1.5 * std::sin(6 * t + phase));
-            cairo_set_line_width(cr, 0.8 + 1.5 * depth);
-            SetColour(cr, colour);
-            cairo_stroke(cr);
-        }
+void PaintSandBelowStage(cairo_t* cr) {
+    constexpr double kFrontShade = 0.45 * (kStageHeight - kSandLine + 12);  // where d2bd92 lies, inside the stage
+    const Pattern below =
+        ContinuationPattern({Rgb(0xe8d4a8), Rgb(0xd2bd92), kStageHeight - (kSandLine - 12) - kFrontShade, 30,
+                             Rgb(0xd9c59c), kWorldBottom - kStageHeight},
+                            {0, kStageHeight}, {0, 1});
+    cairo_rectangle(cr, kWorldLeft, kStageHeight, kWorldRight - kWorldLeft, kWorldBottom - kStageHeight);
+    cairo_set_source(cr, below.get());
+    cairo_fill(cr);
+}
+
+// How much nearer than the stage's lower edge the sand at `y` is: 1 there, more below it, as
+// the caustics on the stage grow towards the front.
+double NearnessAt(double y) { return std::max(1.0, (y - kSandLine + 56) / (kStageHeight - kSandLine + 56)); }
+
+// Below the stage things are spread out by nearness: this keeps one in every nearness squared.
+bool KeptAtNearness(Random& random, double y) { return random.Uniform() * NearnessAt(y) * NearnessAt(y) < 1; }
+
+struct Ripple {
+    double x0, y0, length, depth, bow, phase;
+};
+
+// A long low ridge left by the current, with a lit crest and a shaded trough.
+void StrokeRipple(cairo_t* cr, const Ripple& ripple) {
+    for (const auto& [offset, colour] : {std::pair{0.0, Rgb(0x6f5a3a, 0.16)}, std::pair{1.6, Rgb(0xfff4d8, 0.2)}}) {
+        cairo_move_to(cr, ripple.x0, ripple.y0 + offset);
+        for (double t = 0; t <= 1.0001; t += 0.05)
+            cairo_line_to(cr, ripple.x0 + t * ripple.length,
+                          ripple.y0 + offset + ripple.bow * std::sin(kPi * t) + 1.5 * std::sin(6 * t + ripple.phase));
+        cairo_set_line_width(cr, 0.8 + 1.5 * ripple.depth);
+        SetColour(cr, colour);
+        cairo_stroke(cr);
     }
 }
 
-// Light focused by the moving surface lies on the sand as a net of bright wavy lines.
-void PaintCaustics(cairo_t* cr, Random& random) {
+constexpr int kRipples = 34;
+constexpr double kRippleStartLeft = -60;
+
+void PaintRipples(cairo_t* cr, Random& random) {
+    for (int ripple = 0; ripple < kRipples; ++ripple) {
+        const double depth = random.Uniform();
+        const double x0 = random.Between(kRippleStartLeft, kStageWidth),
+                     length = random.Between(90, 260) * (0.6 + depth);
+        const double y0 = kSandLine + 14 + depth * depth * (kStageHeight - kSandLine - 10);
+        const double bow = random.Between(-5, 5), phase = random.Between(0, 2 * kPi);
+        StrokeRipple(cr, {x0, y0, length, depth, bow, phase});
+    }
+}
+
+// Beside the stage they start as often along the sand; below it they lie further apart.
+void PaintRipplesBeyond(cairo_t* cr, Random& random) {
+    constexpr double kClearance = 8;  // a ripple's wave and width
+    constexpr double kStartsPerPixel = kRipples / (kStageWidth - kRippleStartLeft);
+    for (const double side : {-1.0, 1.0})
+        for (int ripple = 0; ripple < static_cast<int>(kStartsPerPixel * kWidestMargin); ++ripple) {
+            const double depth = random.Uniform(), length = random.Between(90, 260) * (0.6 + depth);
+            const double x0 = side < 0 ? random.Between(kWorldLeft - length, -kClearance - length)
+                                       : random.Between(kStageWidth + kClearance, kWorldRight);
+            const double y0 = kSandLine + 14 + depth * depth * (kStageHeight - kSandLine - 10);
+            StrokeRipple(cr, {x0, y0, length, depth, random.Between(-5, 5), random.Between(0, 2 * kPi)});
+        }
+    const Box below = BelowStage(2 * kClearance);
+    for (int ripple = 0; ripple < 60; ++ripple) {
+        const double y0 = random.Between(below.top, below.bottom);
+        if (!KeptAtNearness(random, y0)) continue;
+        const double depth = std::sqrt((y0 - kSandLine - 14) / (kStageHeight - kSandLine - 10));
+        const double length = random.Between(90, 260) * (0.6 + depth);
+        const double x0 = random.Between(-length, kStageWidth);
+        StrokeRipple(cr, {x0, y0, length, depth, random.Between(-5, 5), random.Between(0, 2 * kPi)});
+    }
+}
+
+// Light focused by the moving surface lies on the sand as a net of bright wavy lines, larger
+// the nearer the sand.
+void PaintCaustics(cairo_t* cr, Random& random, Box area, int count, bool spreadByNearness) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int cell = 0; cell < 160; ++cell) {
-        const double x = random.Between(0, kStageWidth), y = random.Between(kSandLine, kStageHeight);
+    for (int cell = 0; cell < count; ++cell) {
+        const double x = random.Between(area.left, area.right), y = random.Between(area.top, area.bottom);
+        if (spreadByNearness && !KeptAtNearness(random, y)) continue;
         const double size = 6 + 14 * (y - kSandLine) / (kStageHeight - kSandLine);
         Trace(cr, LumpyEllipse(random, {x, y}, size, size * 0.35, 0.35), true);
         cairo_set_line_width(cr, 0.6 + size * 0.06);
         SetColour(cr, Rgb(0xfffbe8, 0.16));
         cairo_stroke(cr);
+    }
+}
+
+// Grains: fine darker and lighter dots give the sand its texture.
+void PaintGrains(cairo_t* cr, Random& random, Box area, int count) {
+    for (int grain = 0; grain < count; ++grain) {
+        const double x = random.Between(area.left, area.right), y = random.Between(area.top, area.bottom);
+        cairo_rectangle(cr, x, y, 1, 1);
+        SetColour(cr, random.Below(2) ? Rgb(0x5a4a32, 0.18) : Rgb(0xfff8e6, 0.3));
+        cairo_fill(cr);
     }
 }
 
@@ -184,22 +255,32 @@ void PaintStarfish(cairo_t* cr, Point at, double size, double turn) {
 
 double SeabedAt(double x) { return kSandLine + 7 * std::sin(x / 118.0 + 1.0) + 3.5 * std::sin(x / 41.0 + 0.4); }
 
-void PaintSand(cairo_t* cr, Random& random) {
+void PaintSand(cairo_t* cr, Random& random, Random& beyond) {
     const Pattern sand = SandShade();
     TraceSand(cr);
     cairo_set_source(cr, sand.get());
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
+    PaintSandBelowStage(cr);
     PaintRipples(cr, random);
-    PaintCaustics(cr, random);
-    // Grains: fine darker and lighter dots give the sand its texture.
-    for (int grain = 0; grain < 2200; ++grain) {
-        const double x = random.Between(0, kStageWidth), y = random.Between(kSandLine - 12, kStageHeight);
-        cairo_rectangle(cr, x, y, 1, 1);
-        SetColour(cr, random.Below(2) ? Rgb(0x5a4a32, 0.18) : Rgb(0xfff8e6, 0.3));
-        cairo_fill(cr);
-    }
+    PaintRipplesBeyond(cr, beyond);
+
+    constexpr Box kLit{0, kSandLine, kStageWidth, kStageHeight};
+    constexpr int kCells = 160;
+    PaintCaustics(cr, random, kLit, kCells, false);
+    constexpr double kCellClearance = 28;  // the largest cell's half width
+    for (const Box& side : BesideStage(kLit.top, kLit.bottom, kCellClearance))
+        PaintCaustics(cr, beyond, side, AsDenseAs(kCells, kLit, side), false);
+    const Box lower = BelowStage(14);
+    PaintCaustics(cr, beyond, lower, AsDenseAs(kCells, kLit, lower), true);
+
+    constexpr Box kGrainy{0, kSandLine - 12, kStageWidth, kStageHeight};
+    constexpr int kGrains = 2200;
+    PaintGrains(cr, random, kGrainy, kGrains);
+    for (const Box& side : BesideStage(kGrainy.top, kGrainy.bottom, 1))
+        PaintGrains(cr, beyond, side, AsDenseAs(kGrains, kGrainy, side));
+    PaintGrains(cr, beyond, BelowStage(1), AsDenseAs(kGrains, kGrainy, BelowStage(1)));
     // The far edge of the sand fades into the water.
     Pattern haze(cairo_pattern_create_linear(0, kSandLine - 12, 0, kSandLine + 30));
     AddStop(haze.get(), 0, Rgb(0x2f7498, 0.55));
@@ -222,8 +303,9 @@ void PaintSandHeap(cairo_t* cr, double x, double width, double height) {
     cairo_fill(cr);
 }
 
-void PaintSandDetails(cairo_t* cr, Random& random) {
-    for (int pebble = 0; pebble < 110; ++pebble) {
+void PaintSandDetails(cairo_t* cr, Random& random, Random& beyond) {
+    constexpr int kPebbles = 110;
+    for (int pebble = 0; pebble < kPebbles; ++pebble) {
         const double depth = std::sqrt(random.Uniform());
         const double x = random.Between(0, kStageWidth);
         const double y = SeabedAt(x) + 12 + depth * (kStageHeight - kSandLine - 14);
@@ -234,6 +316,31 @@ void PaintSandDetails(cairo_t* cr, Random& random) {
     PaintScallop(cr, {720, 592}, 13, 0.1, Rgb(0xd99a8a));
     PaintConch(cr, {395, 585}, 14);
     PaintStarfish(cr, {620, 580}, 20, 0.3);
+
+    // Beyond the stage: as many pebbles beside it, fewer but larger ones below it.
+    constexpr double kPebbleClearance = 9;  // the largest pebble with its shadow
+    for (const Box& side : BesideStage(kSandLine, kStageHeight, kPebbleClearance))
+        for (int pebble = 0; pebble < kPebbles * (side.right - side.left) / kStageWidth; ++pebble) {
+            const double depth = std::sqrt(beyond.Uniform());
+            const double x = beyond.Between(side.left, side.right);
+            const double y = SeabedAt(x) + 12 + depth * (kStageHeight - kSandLine - 14);
+            PaintPebble(cr, beyond, {x, y}, 1.2 + depth * beyond.Between(1.5, 4.5));
+        }
+    const Box below = BelowStage(kPebbleClearance);
+    for (int pebble = 0; pebble < 260; ++pebble) {
+        const double x = beyond.Between(below.left, below.right), y = beyond.Between(below.top, below.bottom);
+        if (!KeptAtNearness(beyond, y)) continue;
+        const double depth = (y - SeabedAt(x) - 12) / (kStageHeight - kSandLine - 14);
+        PaintPebble(cr, beyond, {x, y}, 1.2 + depth * beyond.Between(1.5, 4.5));
+    }
+    PaintScallop(cr, {-236, 590}, 13, 0.2, Rgb(0xf1d6c0));
+    PaintConch(cr, {-548, 584}, 12);
+    PaintStarfish(cr, {1068, 586}, 18, -0.4);
+    PaintScallop(cr, {1322, 579}, 12, -0.3, Rgb(0xe8b89a));
+    PaintScallop(cr, {150, 700}, 24, 0.15, Rgb(0xd99a8a));
+    PaintStarfish(cr, {520, 830}, 36, 0.9);
+    PaintConch(cr, {300, 940}, 28);
+    PaintScallop(cr, {700, 975}, 30, -0.2, Rgb(0xf1d6c0));
 }
 
 }  // namespace glimmer::art

@@ -138,4 +138,100 @@ void PaintAnchor(cairo_t* cr, Random& random, Point ring, double size, double tu
     cairo_restore(cr);
 }
 
+void PaintCannon(cairo_t* cr, Random& random, Point breech, double length, double turn) {
+    const double l = length;
+    cairo_save(cr);
+    // Its shadow, then the barrel in its own frame: along x from the breech to the muzzle.
+    Trace(cr,
+          Ellipse({breech.x + l * 0.5 * std::cos(turn), breech.y + l * 0.5 * std::sin(turn) + 0.1 * l}, l * 0.6,
+                  l * 0.08),
+          true);
+    SetColour(cr, Rgb(0x2a2418, 0.3));
+    cairo_fill(cr);
+    cairo_translate(cr, breech.x, breech.y);
+    cairo_rotate(cr, turn);
+    const Colour iron = Rgb(0x3e4442);
+    cairo_arc(cr, -0.07 * l, 0, 0.05 * l, 0, 2 * kPi);  // the knob behind the breech
+    SetColour(cr, Darker(iron, 0.2));
+    cairo_fill(cr);
+    const std::vector<Knot> profile{{0, -0.12 * l, true}, {0.3 * l, -0.11 * l}, {0.9 * l, -0.085 * l, true},
+                                    {l, -0.1 * l, true},  {l, 0.1 * l, true},   {0.9 * l, 0.085 * l, true},
+                                    {0.3 * l, 0.11 * l},  {0, 0.12 * l, true},  {-0.03 * l, 0, true}};
+    const Polyline outline = SmoothClosed(profile);
+    Pattern shade(cairo_pattern_create_linear(0, -0.12 * l, 0, 0.12 * l));
+    AddStop(shade.get(), 0, Lighter(iron, 0.3));
+    AddStop(shade.get(), 0.35, iron);
+    AddStop(shade.get(), 1, Darker(iron, 0.55));
+    Trace(cr, outline, true);
+    cairo_set_source(cr, shade.get());
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // Raised rings, rust and growth.
+    for (const double x : {0.06, 0.32, 0.86}) {
+        cairo_rectangle(cr, x * l, -0.13 * l, 0.035 * l, 0.26 * l);
+        SetColour(cr, WithAlpha(Lighter(iron, 0.2), 0.6));
+        cairo_fill(cr);
+    }
+    for (int fleck = 0; fleck < 50; ++fleck) {
+        cairo_arc(cr, random.Between(0, l), random.Between(-0.11, 0.11) * l, random.Between(0.6, 2.2), 0, 2 * kPi);
+        SetColour(cr, random.Below(2) ? Rgb(0xa0603a, 0.5) : Rgb(0x1a1814, 0.4));
+        cairo_fill(cr);
+    }
+    PaintEncrustation(cr, random, {0.1 * l, -0.12 * l, 0.8 * l, 0.0}, 14);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 1);
+    SetColour(cr, Rgb(0x141614, 0.6));
+    cairo_stroke(cr);
+    // The dark bore at the muzzle.
+    Trace(cr, Ellipse({l, 0}, 0.03 * l, 0.06 * l), true);
+    SetColour(cr, Rgb(0x0e0c0a));
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void PaintShipsWheel(cairo_t* cr, Random& random, Point hub, double radius, double slant) {
+    const double r = radius;
+    cairo_save(cr);
+    cairo_translate(cr, hub.x, hub.y);
+    cairo_rotate(cr, slant);
+    cairo_scale(cr, 0.82, 1);  // turned a little away from the viewer
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Colour wood = Rgb(0x6b4a2c);
+    auto timber = [&](Colour colour, double widthScale) {
+        for (int spoke = 0; spoke < 8; ++spoke) {
+            const double angle = spoke * kPi / 4 + 0.2;
+            cairo_move_to(cr, std::cos(angle) * 0.12 * r, std::sin(angle) * 0.12 * r);
+            cairo_line_to(cr, std::cos(angle) * 1.28 * r, std::sin(angle) * 1.28 * r);
+        }
+        cairo_set_line_width(cr, 0.075 * r * widthScale);
+        SetColour(cr, colour);
+        cairo_stroke(cr);
+        cairo_arc(cr, 0, 0, 0.92 * r, 0, 2 * kPi);
+        cairo_set_line_width(cr, 0.13 * r * widthScale);
+        cairo_stroke(cr);
+    };
+    timber(Darker(wood, 0.35), 1.25);
+    timber(wood, 1);
+    cairo_save(cr);
+    cairo_translate(cr, -0.01 * r, -0.015 * r);
+    timber(WithAlpha(Lighter(wood, 0.3), 0.45), 0.35);
+    cairo_restore(cr);
+    cairo_arc(cr, 0, 0, 0.17 * r, 0, 2 * kPi);
+    SetColour(cr, Darker(wood, 0.2));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.04 * r);
+    SetColour(cr, Rgb(0x8a6a3a));
+    cairo_stroke(cr);
+    // Growth clinging to the rim.
+    for (int patch = 0; patch < 14; ++patch) {
+        const double angle = random.Between(0, 2 * kPi);
+        const Point at{std::cos(angle) * 0.92 * r, std::sin(angle) * 0.92 * r};
+        Trace(cr, LumpyEllipse(random, at, random.Between(0.05, 0.1) * r, 0.05 * r, 0.4), true);
+        SetColour(cr, random.Below(2) ? Rgb(0x6a8a3a, 0.55) : Rgb(0xb86a86, 0.45));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
 }  // namespace glimmer::art

@@ -1,5 +1,6 @@
 // Draws every picture of the aquarium into the installation folder, plus a contact sheet and
-// the composed scene for reviewers.
+// the composed scene for reviewers, also as screens of other shapes show it (beside it, named
+// after their shapes).
 #include "Artifacts.h"
 #include "Bubbles.h"
 #include "Calendar.h"
@@ -14,6 +15,7 @@
 #include "Scene.h"
 #include "Water.h"
 
+#include "World.h"
 #include "model/AssetNames.h"
 
 #include <array>
@@ -22,6 +24,9 @@
 #include <functional>
 #include <future>
 #include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 using namespace glimmer;
 using namespace glimmer::art;
@@ -54,9 +59,9 @@ void AddThumbnails(Gallery& gallery, const std::vector<FishKind>& kinds, int dev
 
 Gallery DrawGallery(const std::vector<FishKind>& kinds, int deviceScale) {
     Gallery gallery;
-    gallery.Add(kWaterPicture, PaintWater(deviceScale), Storage::OpaqueBitmap);
-    gallery.Add(kArtifactsPicture, PaintArtifacts(deviceScale), Storage::KeyedBitmap);
-    gallery.Add(kPlantsPicture, PaintPlants(deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kWaterPicture, PaintWater(kStageRegion, deviceScale), Storage::OpaqueBitmap);
+    gallery.Add(kArtifactsPicture, PaintArtifacts(kStageArtifactsRegion, deviceScale), Storage::KeyedBitmap);
+    gallery.Add(kPlantsPicture, PaintPlants(kStagePlantsRegion, deviceScale), Storage::KeyedBitmap);
     gallery.Add(kLeftMarginPicture, PaintLeftMargin(deviceScale), Storage::OpaqueBitmap);
     gallery.Add(kRightMarginPicture, PaintRightMargin(deviceScale), Storage::OpaqueBitmap);
     gallery.Add(kLeftMarginPlantsPicture, PaintLeftMarginPlants(deviceScale), Storage::KeyedBitmap);
@@ -70,13 +75,27 @@ Gallery DrawGallery(const std::vector<FishKind>& kinds, int deviceScale) {
     AddFish(gallery, kinds, deviceScale);
     AddThumbnails(gallery, kinds, deviceScale);
     gallery.Add(kIconPicture, PaintIcon(kinds[1], deviceScale), Storage::Png);
-    gallery.Add(kPreviewPicture, Scaled(ComposeScene(gallery, false, deviceScale), kPreviewWidth, kPreviewHeight),
+    gallery.Add(kPreviewPicture,
+                Scaled(ComposeScene(gallery, kStageRegion, false, deviceScale), kPreviewWidth, kPreviewHeight),
                 Storage::OpaqueBitmap);
     gallery.Add(kTuneNoticePicture, PaintTuneNotice(deviceScale), Storage::OpaqueBitmap);
     gallery.Add(kSettingsNoticePicture,
                 PaintSettingsNotice(gallery[ThumbnailFile(2)], gallery[kPreviewPicture], deviceScale),
                 Storage::OpaqueBitmap);
     return gallery;
+}
+
+// Screens of other shapes, for reviewers: the stage with as much of the scenery around it as
+// a 16:9, a 32:9 and a 9:16 screen show.
+constexpr std::pair<std::string_view, Region> kOtherShapes[] = {
+    {"16x9", {-133, 0, kStageWidth + 2 * 133, kStageHeight}},
+    {"32x9", {-kWidestMargin, 0, kStageWidth + 2 * kWidestMargin, kStageHeight}},
+    {"9x16", {0, -kDeepestMargin, kStageWidth, kStageHeight + 2 * kDeepestMargin}}};
+
+// "scene.png" with "-16x9" added to its name.
+std::filesystem::path SiblingOf(const std::filesystem::path& picture, std::string_view shape) {
+    std::filesystem::path sibling = picture;
+    return sibling.replace_filename(picture.stem().string() + "-" + std::string(shape) + picture.extension().string());
 }
 
 void WriteSceneAtScale(const std::vector<FishKind>& kinds, const std::filesystem::path& folder, int deviceScale) {
@@ -102,10 +121,12 @@ int main(int argc, char** argv) {
                 std::async(std::launch::async, WriteSceneAtScale, std::cref(kinds), folder, deviceScale));
 
         const Gallery gallery = DrawGallery(kinds, 1);
-        const Surface scene = ComposeScene(gallery, true, 1);
+        const Surface scene = ComposeScene(gallery, kStageRegion, true, 1);
         gallery.WriteInto(folder);
         WritePng(argv[3], scene);
         WritePng(argv[2], ContactSheet(gallery, scene));
+        for (const auto& [shape, view] : kOtherShapes)
+            WritePng(SiblingOf(argv[3], shape), ComposeScene(gallery, view, true, 1));
         for (std::future<void>& written : higherScales) written.get();
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';
