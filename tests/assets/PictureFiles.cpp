@@ -1,5 +1,6 @@
 // The generated pictures, read back the way the scene reads them: with SDL_LoadBMP.
 #include "model/AssetNames.h"
+#include "model/StageGeometry.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +74,12 @@ std::vector<PictureCase> allCases() {
         {std::string(glimmer::kSettingsNoticePicture), 300, 500, 200, 420, Keying::Opaque, Corners::Unchecked},
         {std::string(glimmer::kTuneNoticePicture), 300, 500, 200, 420, Keying::Opaque, Corners::Unchecked},
         {std::string(glimmer::kPreviewPicture), 153, 153, 115, 115, Keying::Opaque, Corners::Unchecked},
+        {std::string(glimmer::kLeftMarginPicture), 667, 667, 600, 600, Keying::Opaque, Corners::Unchecked},
+        {std::string(glimmer::kRightMarginPicture), 667, 667, 600, 600, Keying::Opaque, Corners::Unchecked},
+        {std::string(glimmer::kLeftMarginPlantsPicture), 667, 667, 600, 600, Keying::Keyed, Corners::TopClear},
+        {std::string(glimmer::kRightMarginPlantsPicture), 667, 667, 600, 600, Keying::Keyed, Corners::TopClear},
+        {std::string(glimmer::kTopMarginPicture), 800, 800, 412, 412, Keying::Opaque, Corners::Unchecked},
+        {std::string(glimmer::kBottomMarginPicture), 800, 800, 412, 412, Keying::Opaque, Corners::Unchecked},
     };
     // The settings dialog lays the thumbnails out at these heights, 40 pixels wide.
     const int thumbnailHeights[] = {41, 20, 36, 32, 30, 31, 31, 41, 53};
@@ -267,6 +276,118 @@ TEST_P(ScaledPicture, IsTheSamePictureWithMorePixels) {
 INSTANTIATE_TEST_SUITE_P(Assets, ScaledPicture, testing::ValuesIn(scaledCases()), [](const auto& info) {
     return std::to_string(info.param.scale) + "x_" + info.param.file.substr(0, info.param.file.find('.'));
 });
+
+// The scenery beyond the stage continues the stage's pictures: across each edge where they
+// meet, neighbouring pixels differ no more than they do on either side of it.
+enum class Layer { Background, Plants };  // behind every fish (opaque), or in front of some (keyed)
+enum class Edge { Left, Right, Top, Bottom };
+
+struct SeamCase {
+    Layer layer;
+    Edge edge;
+    int scale;
+};
+
+void PrintTo(const SeamCase& c, std::ostream* out) {
+    *out << (c.layer == Layer::Background ? "background" : "plants") << " edge " << int(c.edge) << " at " << c.scale
+         << "x";
+}
+
+// The stage's pictures of one layer put together the way the scene draws them, at full size.
+Picture stageLayer(Layer layer, const std::string& folder, int scale) {
+    Picture canvas(SDL_CreateRGBSurfaceWithFormat(0, glimmer::kStageWidth * scale, glimmer::kStageHeight * scale, 32,
+                                                  SDL_PIXELFORMAT_RGBA32));
+    const auto put = [&](std::string_view file, double top, SDL_BlendMode blending) {
+        const Picture picture = load(folder + std::string(file));
+        if (!picture) return false;
+        SDL_Rect at{0, static_cast<int>(top) * scale, picture->w, picture->h};
+        SDL_SetSurfaceBlendMode(picture.get(), blending);
+        return SDL_BlitSurface(picture.get(), nullptr, canvas.get(), &at) == 0;
+    };
+    const bool drawn = layer == Layer::Background
+                           ? put(glimmer::kWaterPicture, 0, SDL_BLENDMODE_NONE) &&
+                                 put(glimmer::kArtifactsPicture, glimmer::kArtifactsTop, SDL_BLENDMODE_BLEND)
+                           : put(glimmer::kPlantsPicture, glimmer::kPlantsTop, SDL_BLENDMODE_NONE);
+    return drawn ? std::move(canvas) : nullptr;
+}
+
+std::string_view marginFile(const SeamCase& c) {
+    using namespace glimmer;
+    switch (c.edge) {
+        case Edge::Left: return c.layer == Layer::Background ? kLeftMarginPicture : kLeftMarginPlantsPicture;
+        case Edge::Right: return c.layer == Layer::Background ? kRightMarginPicture : kRightMarginPlantsPicture;
+        case Edge::Top: return kTopMarginPicture;
+        case Edge::Bottom: return kBottomMarginPicture;
+    }
+    return {};
+}
+
+// A row or column of pixels: where it starts and which way it runs.
+struct Line {
+    const Picture* picture;
+    SDL_Point from, step;
+    int length;
+};
+
+// The mean difference between two lines, per pixel and channel, colours weighted by alpha.
+double difference(const Line& a, const Line& b) {
+    double total = 0;
+    for (int i = 0; i < a.length; ++i) {
+        const SDL_Color p = pixelAt(*a.picture, a.from.x + i * a.step.x, a.from.y + i * a.step.y);
+        const SDL_Color q = pixelAt(*b.picture, b.from.x + i * b.step.x, b.from.y + i * b.step.y);
+        total += std::abs(p.r * p.a - q.r * q.a) / 255.0 + std::abs(p.g * p.a - q.g * q.a) / 255.0 +
+                 std::abs(p.b * p.a - q.b * q.a) / 255.0 + std::abs(p.a - q.a);
+    }
+    return total / (4.0 * a.length);
+}
+
+std::vector<SeamCase> seamCases() {
+    std::vector<SeamCase> cases;
+    for (const int scale : {1, 2, 3}) {
+        for (const Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom})
+            cases.push_back({Layer::Background, edge, scale});
+        for (const Edge edge : {Edge::Left, Edge::Right}) cases.push_back({Layer::Plants, edge, scale});
+    }
+    return cases;
+}
+
+class MarginSeam : public testing::TestWithParam<SeamCase> {};
+
+TEST_P(MarginSeam, IsNoSharperThanThePicturesBesideIt) {
+    const SeamCase& c = GetParam();
+    const std::string folder = c.scale == 1 ? "" : std::to_string(c.scale) + "x/";
+    const Picture stage = stageLayer(c.layer, folder, c.scale);
+    const Picture loaded = load(folder + std::string(marginFile(c)));
+    ASSERT_TRUE(stage && loaded) << SDL_GetError();
+    const Picture margin = asRgba(loaded);
+
+    // The two lines on each side nearest the seam, in order across it.
+    const bool vertical = c.edge == Edge::Left || c.edge == Edge::Right;
+    const bool marginFirst = c.edge == Edge::Left || c.edge == Edge::Top;
+    const Picture& first = marginFirst ? margin : stage;
+    const Picture& second = marginFirst ? stage : margin;
+    const int length = vertical ? stage->h : stage->w;
+    const auto line = [&](const Picture& picture, int index) {
+        return vertical ? Line{&picture, {index, 0}, {0, 1}, length} : Line{&picture, {0, index}, {1, 0}, length};
+    };
+    const int firstEnd = (vertical ? first->w : first->h) - 1;
+    const double before = difference(line(first, firstEnd - 1), line(first, firstEnd));
+    const double across = difference(line(first, firstEnd), line(second, 0));
+    const double after = difference(line(second, 0), line(second, 1));
+    RecordProperty("before", std::to_string(before));
+    RecordProperty("across", std::to_string(across));
+    RecordProperty("after", std::to_string(after));
+    EXPECT_LE(across, 1.5 * std::max(before, after) + 0.5)
+        << "differences beside the seam " << before << " and " << after << ", across it " << across;
+}
+
+std::string seamCaseName(const testing::TestParamInfo<SeamCase>& info) {
+    const std::string edges[] = {"Left", "Right", "Top", "Bottom"};
+    return (info.param.layer == Layer::Background ? "Background" : "Plants") + edges[int(info.param.edge)] + "_" +
+           std::to_string(info.param.scale) + "x";
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, MarginSeam, testing::ValuesIn(seamCases()), seamCaseName);
 
 // What the scene relies on where layers meet.
 TEST(SceneLayers, SandLiesUnderTheBottomFishAcrossTheWholeFloor) {
