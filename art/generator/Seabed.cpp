@@ -24,8 +24,7 @@ Pattern SandShade() {
     return sand;
 }
 
-// The sand runs on through the whole world; below the stage it is nearer, and lit a little more
-// evenly, than at the stage's lower edge.
+// The sand runs on through the whole world.
 void TraceSand(cairo_t* cr) {
     constexpr int kStep = 4;
     constexpr int kFirst = -(kWidestMargin / kStep + 1) * kStep, kLast = kStageWidth - kFirst;
@@ -35,12 +34,14 @@ void TraceSand(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// Below the stage SandShade carries on from its last two stops (d2bd92 at 0.45, e8d4a8 at the
+// stage's bottom), levels off and turns a little deeper towards the front.
 void PaintSandBelowStage(cairo_t* cr) {
-    constexpr double kFrontShade = 0.45 * (kStageHeight - kSandLine + 12);  // where d2bd92 lies, inside the stage
-    const Pattern below =
-        ContinuationPattern({Rgb(0xe8d4a8), Rgb(0xd2bd92), kStageHeight - (kSandLine - 12) - kFrontShade, 30,
-                             Rgb(0xd9c59c), kWorldBottom - kStageHeight},
-                            {0, kStageHeight}, {0, 1});
+    constexpr double kShadeTop = kSandLine - 12;
+    constexpr double kLastStopsApart = (1 - 0.45) * (kStageHeight - kShadeTop);
+    const Pattern below = ContinuationPattern(
+        {Rgb(0xe8d4a8), Rgb(0xd2bd92), kLastStopsApart, 30, Rgb(0xd9c59c), kWorldBottom - kStageHeight},
+        {0, kStageHeight}, {0, 1});
     cairo_rectangle(cr, kWorldLeft, kStageHeight, kWorldRight - kWorldLeft, kWorldBottom - kStageHeight);
     cairo_set_source(cr, below.get());
     cairo_fill(cr);

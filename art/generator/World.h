@@ -10,7 +10,10 @@ namespace glimmer::art {
 
 // The aquarium is one world in stage coordinates: the stage, and beyond its edges the scenery
 // as far as the widest and the tallest screens show it. Each picture shows one region of it,
-// cut from the same drawing, so that neighbouring pictures meet without a seam.
+// drawn by the same painters over the whole world, so that neighbouring pictures meet without a
+// seam. The painters draw the stage's things with the stage's own random numbers and all that
+// lies beyond with separate ones, and keep it clear of the stage, so the scenery never changes
+// the stage's pictures.
 struct Region {
     int left, top, width, height;
 };
