@@ -36,6 +36,20 @@ std::string SetFile(const std::string& fileName, int fineness) {
     return (path.parent_path() / (std::to_string(fineness) + "x") / path.filename()).string();
 }
 
+// The part (at scale 1) of a picture read `fineness` times as fine, copied out of it as it is;
+// the picture is let go of. nullptr when memory runs out.
+SurfaceHandle PartOf(SurfaceHandle picture, const PicturePart& part, int fineness) {
+    SDL_Rect from{part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness};
+    SurfaceHandle cut(
+        SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, picture->format->BitsPerPixel, picture->format->format));
+    if (!cut) return nullptr;
+    if (picture->format->palette) SDL_SetSurfacePalette(cut.get(), picture->format->palette);
+    // Of one format, without blending: a plain copy of the pixels.
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(picture.get(), &from, cut.get(), nullptr) != 0) return nullptr;
+    return cut;
+}
+
 // A side of a picture of the scene (in logical pixels) at that scale.
 int ScaledSide(int logical, double scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); }
 
@@ -46,20 +60,27 @@ void PictureCache::SetTargetFormat(Uint32 pixelFormat) {
     pixelFormat_ = pixelFormat;
 }
 
-PictureId PictureCache::Load(const std::string& fileName, int keyMode) {
-    const auto key = std::make_pair(fileName, keyMode);
+PictureId PictureCache::Load(const std::string& fileName, int keyMode) { return Load(fileName, keyMode, {}); }
+
+PictureId PictureCache::Load(const std::string& fileName, int keyMode, PicturePart part) {
+    const auto key = std::make_tuple(fileName, keyMode, part);
     if (const auto found = ids_.find(key); found != ids_.end()) return found->second;
     PictureId id = kNoPicture;
     BitmapSize size;
     auto problem = BitmapProblem(fileName, kLargest, &size);
-    const std::int64_t pixels = std::int64_t{size.width} * size.height;
+    if (part == PicturePart{}) part = {0, 0, size.width, size.height};
+    if (!problem && (part.x < 0 || part.y < 0 || part.width <= 0 || part.height <= 0 ||
+                     part.x + part.width > size.width || part.y + part.height > size.height))
+        problem = "the part asked for is not inside its " + std::to_string(size.width) + " x " +
+                  std::to_string(size.height) + " pixels";
+    const std::int64_t pixels = std::int64_t{part.width} * part.height;
     if (!problem && allPixels_ + pixels > kAllPixels)
         problem = "the scene's pictures together would claim more than " + std::to_string(kAllPixels) + " pixels";
     if (problem) {
         Report("cannot read the picture", fileName, *problem);
     } else {
         id = static_cast<PictureId>(sources_.size());
-        sources_.push_back({fileName, keyMode, size});
+        sources_.push_back({fileName, keyMode, size, part});
         allPixels_ += pixels;
     }
     // A file that failed keeps its entry, so it is reported and tried only once.
@@ -121,8 +142,8 @@ void PictureCache::ReadAhead(const std::vector<PictureId>& pictures, double scal
 
 SDL_Point PictureCache::Size(PictureId picture, double scale) const {
     if (!Known(picture)) return {};
-    const BitmapSize& size = sources_[static_cast<std::size_t>(picture)].size;
-    return {ScaledSide(size.width, scale), ScaledSide(size.height, scale)};
+    const PicturePart& part = sources_[static_cast<std::size_t>(picture)].part;
+    return {ScaledSide(part.width, scale), ScaledSide(part.height, scale)};
 }
 
 void PictureCache::LetGo(PictureId picture) {
@@ -158,6 +179,8 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
 PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) const {
     const Source& source = sources_[static_cast<std::size_t>(picture)];
     auto [loaded, fineness] = ReadFinestNeeded(source, scale);
+    if (loaded && (source.part.width != source.size.width || source.part.height != source.size.height))
+        loaded = PartOf(std::move(loaded), source.part, fineness);
     if (!loaded) return {nullptr, "cannot read the picture", SDL_GetError()};
 
     const SDL_Point size = Size(picture, scale);

@@ -1,0 +1,182 @@
+// Windows of other shapes than 4:3 show the world around the stage: what is drawn beside the
+// stage shows, the scenery there fills the window, and the window is black only beyond it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FixedWindow.h"
+#include "display/sdl/SdlDrawingControl.h"
+#include "model/SettingsTable.h"
+#include "platform/RandomSource.h"
+#include "scene/Form1.h"
+#include "settings/IniSettingsStore.h"
+#include "shell/SceneAssembly.h"
+#include "support/FakePlatform.h"
+#include "support/ManualClock.h"
+#include "support/RecordingSoundControl.h"
+#include "support/TemporaryFolder.h"
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FixedWindow;
+using testing::ManualClock;
+using testing::TemporaryFolder;
+
+class WideScreens : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+};
+
+// A bitmap file of one colour.
+void WritePlain(const fs::path& file, int width, int height, SDL_Color colour) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
+    ASSERT_EQ(SDL_SaveBMP(surface, file.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+}
+
+// The colour of a window's pixel, as 0xRRGGBB.
+Uint32 WindowPixel(SDL_Window* window, int x, int y) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    Uint32 value = 0;
+    SDL_memcpy(&value,
+               static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel,
+               surface->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return (Uint32{r} << 16) | (Uint32{g} << 8) | b;
+}
+
+TEST_F(WideScreens, DrawsBesideTheStageShowAndOnlyWhatLiesBeyondTheSceneryIsBlack) {
+    struct Case {
+        int width, height;
+        ViewMargins margins;
+        SDL_Point sprite;  // a red square's place, beside the stage
+        SDL_Point red;     // a window pixel inside it
+        SDL_Point black;   // a window pixel beyond the view; {-1, -1} for none
+    };
+    const Case cases[] = {
+        {800, 600, {0, 0}, {100, 100}, {110, 110}, {-1, -1}},
+        {1600, 900, {134, 0}, {-60, 100}, {200 - 75, 165}, {-1, -1}},  // scale 1.5
+        {900, 1600, {0, 412}, {400, -300}, {460, 135}, {-1, -1}},      // scale 1.125: the stage at y 462
+        {300, 150, {200, 0}, {-200, 10}, {1, 4}, {-1, -1}},            // a host's small window, scale 0.25
+        {2400, 600, {667, 0}, {-667, 300}, {800 - 667 + 2, 302}, {800 - 667 - 1, 300}},  // wider than 32:9
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        TemporaryFolder folder;
+        WritePlain(folder.path() / "water.bmp", 800, 600, {0, 0, 255, 255});
+        WritePlain(folder.path() / "red.bmp", 20, 20, {255, 0, 0, 255});
+        ManualClock clock;
+        auto window = std::make_unique<FixedWindow>(c.width, c.height);
+        FixedWindow& shown = *window;
+        SdlDrawingControl drawing(clock, std::move(window));
+        ASSERT_TRUE(drawing.InitDisplay(800, 600, 32, ""));
+        EXPECT_EQ(drawing.Margins(), c.margins);
+        const auto place = [&](const char* file, SDL_Point at) {
+            const Sprite sprite = drawing.CreateSprite();
+            drawing.LoadSpriteFrame(sprite, 1, (folder.path() / file).string(), KeyModeOpaque);
+            drawing.SetSpriteX(sprite, at.x);
+            drawing.SetSpriteY(sprite, at.y);
+            return sprite;
+        };
+        const Sprite water = place("water.bmp", {0, 0}), red = place("red.bmp", c.sprite);
+        // Twice: the second time over the still bottom.
+        for (int frame = 0; frame < 2; ++frame) {
+            drawing.DrawSprite(water);
+            drawing.DrawSprite(red);
+            drawing.FlipDisplay();
+            ASSERT_TRUE(drawing.PresentFlipped());
+            EXPECT_EQ(WindowPixel(shown.window, c.red.x, c.red.y), 0xFF0000u);
+            if (c.black.x >= 0) {
+                EXPECT_EQ(WindowPixel(shown.window, c.black.x, c.black.y), 0u);
+            }
+        }
+    }
+}
+
+// Four stripes side by side, each `fineness` x 10 pixels: red, green, blue, white.
+void WriteStripes(const fs::path& file, int fineness) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40 * fineness, 10 * fineness, 0, SDL_PIXELFORMAT_RGB24);
+    const SDL_Color colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int k = 0; k < 4; ++k) {
+        const SDL_Rect stripe{k * 10 * fineness, 0, 10 * fineness, 10 * fineness};
+        SDL_FillRect(surface, &stripe, SDL_MapRGB(surface->format, colours[k].r, colours[k].g, colours[k].b));
+    }
+    ASSERT_EQ(SDL_SaveBMP(surface, file.c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(surface);
+}
+
+// A part of a picture is cut out of the file of the set read for the scale, and drawn whole at
+// the sprite's place; a part not inside the picture draws nothing.
+TEST_F(WideScreens, APartOfAPictureIsCutOutOfTheSetReadForTheScale) {
+    for (const int fineness : {1, 2}) {
+        SCOPED_TRACE(fineness);
+        TemporaryFolder folder;
+        fs::create_directory(folder.path() / "2x");
+        WriteStripes(folder.path() / "stripes.bmp", 1);
+        WriteStripes(folder.path() / "2x" / "stripes.bmp", 2);
+        ManualClock clock;
+        auto window = std::make_unique<FixedWindow>(800 * fineness, 600 * fineness);
+        FixedWindow& shown = *window;
+        SdlDrawingControl drawing(clock, std::move(window));
+        ASSERT_TRUE(drawing.InitDisplay(800, 600, 32, ""));
+        const std::string file = (folder.path() / "stripes.bmp").string();
+        const Sprite part = drawing.CreateSprite(), outside = drawing.CreateSprite();
+        drawing.LoadSpriteFramePart(part, 1, file, KeyModeOpaque, {15, 0, 20, 10});
+        drawing.LoadSpriteFramePart(outside, 1, file, KeyModeOpaque, {30, 0, 20, 10});
+        drawing.SetSpriteX(outside, 100);
+        drawing.DrawSprite(part);
+        drawing.DrawSprite(outside);
+        drawing.FlipDisplay();
+        ASSERT_TRUE(drawing.PresentFlipped());
+        const auto at = [&](int x) { return WindowPixel(shown.window, x * fineness, 5 * fineness); };
+        // Green from 0, blue from 5, white from 15, black from 20: the part's picture is 20 wide.
+        EXPECT_EQ((std::vector<Uint32>{at(0), at(4), at(5), at(14), at(15), at(19), at(20), at(105)}),
+                  (std::vector<Uint32>{0x00FF00u, 0x00FF00u, 0x0000FFu, 0x0000FFu, 0xFFFFFFu, 0xFFFFFFu, 0u, 0u}));
+    }
+}
+
+// The real scene with its pictures on a 16:9 screen: no column of the window is black, nor any
+// pixel of its outermost columns, where the scenery beside the stage lies.
+TEST_F(WideScreens, TheSceneFillsA16To9ScreenWithoutABlackBar) {
+    TemporaryFolder settingsFolder;
+    IniSettingsStore store(settingsFolder.path(), std::chrono::seconds(1));
+    for (const SettingKey& entry : FirstRunValues())
+        store.WriteSetting(kApplication, entry.section, entry.key, entry.firstRunValue);
+    store.WriteSetting(kApplication, "Settings", "TunePC", "1");
+    ManualClock clock;
+    auto window = std::make_unique<FixedWindow>(1600, 900);
+    FixedWindow& shown = *window;
+    SdlDrawingControl drawing(clock, std::move(window));
+    testing::FakePlatform platform;
+    testing::RecordingSoundControl sound;
+    XorshiftRandom random;
+    SceneAssembly assembly(drawing, sound, store, platform, clock, random, GLIMMERDEEP_HOME_DIR);
+    const std::unique_ptr<Form1> form = assembly.LoadForm();
+    for (int presentation = 0; presentation < 5; ++presentation) {
+        clock.Advance(std::chrono::microseconds(16667));
+        assembly.loop.RunDue();
+        drawing.PresentFlipped();
+    }
+    ASSERT_GT(drawing.FramesPresented(), 0);
+    for (int x = 0; x < 1600; ++x) {
+        int black = 0;
+        for (int y = 0; y < 900; ++y) black += WindowPixel(shown.window, x, y) == 0;
+        if (x == 0 || x == 1599) {
+            EXPECT_EQ(black, 0) << "column " << x;
+        } else {
+            EXPECT_LT(black, 900) << "column " << x;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace glimmer
