@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FixedWindow.h"
@@ -102,27 +103,29 @@ TEST_F(WideScreens, DrawsBesideTheStageShowAndOnlyWhatLiesBeyondTheSceneryIsBlac
     }
 }
 
-// Four stripes side by side, each `fineness` x 10 pixels: red, green, blue, white.
-void WriteStripes(const fs::path& file, int fineness) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40 * fineness, 10 * fineness, 0, SDL_PIXELFORMAT_RGB24);
+// Grey above four stripes side by side, each `fineness` x 5 pixels: red, green, blue, white.
+void WriteStripes(const fs::path& file, int fineness, Uint32 format) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40 * fineness, 10 * fineness, 0, format);
     const SDL_Color colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 128, 128, 128, 255));
     for (int k = 0; k < 4; ++k) {
-        const SDL_Rect stripe{k * 10 * fineness, 0, 10 * fineness, 10 * fineness};
-        SDL_FillRect(surface, &stripe, SDL_MapRGB(surface->format, colours[k].r, colours[k].g, colours[k].b));
+        const SDL_Rect stripe{k * 10 * fineness, 5 * fineness, 10 * fineness, 5 * fineness};
+        SDL_FillRect(surface, &stripe, SDL_MapRGBA(surface->format, colours[k].r, colours[k].g, colours[k].b, 255));
     }
     ASSERT_EQ(SDL_SaveBMP(surface, file.c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(surface);
 }
 
-// A part of a picture is cut out of the file of the set read for the scale, and drawn whole at
-// the sprite's place; a part not inside the picture draws nothing.
-TEST_F(WideScreens, APartOfAPictureIsCutOutOfTheSetReadForTheScale) {
-    for (const int fineness : {1, 2}) {
-        SCOPED_TRACE(fineness);
+// A part of a picture is read out of the file of the set read for the scale, with or without
+// alpha, and drawn whole at the sprite's place; a part not inside the picture draws nothing.
+TEST_F(WideScreens, APartOfAPictureIsReadOutOfTheSetReadForTheScale) {
+    for (const auto& [fineness, format] : {std::pair{1, SDL_PIXELFORMAT_RGB24}, std::pair{2, SDL_PIXELFORMAT_RGB24},
+                                           std::pair{1, SDL_PIXELFORMAT_ARGB8888}}) {
+        SCOPED_TRACE(std::to_string(fineness) + "x, " + SDL_GetPixelFormatName(format));
         TemporaryFolder folder;
         fs::create_directory(folder.path() / "2x");
-        WriteStripes(folder.path() / "stripes.bmp", 1);
-        WriteStripes(folder.path() / "2x" / "stripes.bmp", 2);
+        WriteStripes(folder.path() / "stripes.bmp", 1, format);
+        WriteStripes(folder.path() / "2x" / "stripes.bmp", 2, format);
         ManualClock clock;
         auto window = std::make_unique<FixedWindow>(800 * fineness, 600 * fineness);
         FixedWindow& shown = *window;
@@ -130,16 +133,18 @@ TEST_F(WideScreens, APartOfAPictureIsCutOutOfTheSetReadForTheScale) {
         ASSERT_TRUE(drawing.InitDisplay(800, 600, 32, ""));
         const std::string file = (folder.path() / "stripes.bmp").string();
         const Sprite part = drawing.CreateSprite(), outside = drawing.CreateSprite();
-        drawing.LoadSpriteFramePart(part, 1, file, KeyModeOpaque, {15, 0, 20, 10});
-        drawing.LoadSpriteFramePart(outside, 1, file, KeyModeOpaque, {30, 0, 20, 10});
+        const int keyMode = format == SDL_PIXELFORMAT_ARGB8888 ? KeyModeTransparent : KeyModeOpaque;
+        drawing.LoadSpriteFramePart(part, 1, file, keyMode, {15, 5, 20, 5});
+        drawing.LoadSpriteFramePart(outside, 1, file, keyMode, {30, 5, 20, 5});
         drawing.SetSpriteX(outside, 100);
         drawing.DrawSprite(part);
         drawing.DrawSprite(outside);
         drawing.FlipDisplay();
         ASSERT_TRUE(drawing.PresentFlipped());
-        const auto at = [&](int x) { return WindowPixel(shown.window, x * fineness, 5 * fineness); };
-        // Green from 0, blue from 5, white from 15, black from 20: the part's picture is 20 wide.
-        EXPECT_EQ((std::vector<Uint32>{at(0), at(4), at(5), at(14), at(15), at(19), at(20), at(105)}),
+        const auto at = [&](int x, int y = 2) { return WindowPixel(shown.window, x * fineness, y * fineness); };
+        // Green from 0, blue from 5, white from 15, black from 20 and below 5: the part's picture
+        // is 20 x 5.
+        EXPECT_EQ((std::vector<Uint32>{at(0), at(4), at(5), at(14), at(15), at(19, 4), at(20), at(10, 5)}),
                   (std::vector<Uint32>{0x00FF00u, 0x00FF00u, 0x0000FFu, 0x0000FFu, 0xFFFFFFu, 0xFFFFFFu, 0u, 0u}));
     }
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "display/sdl/BitmapCheck.h"
+#include "display/sdl/BitmapPart.h"
 #include "display/sdl/PictureScale.h"
 #include "model/StageGeometry.h"
 #include "platform/StandardError.h"
@@ -34,20 +35,6 @@ std::string SetFile(const std::string& fileName, int fineness) {
     if (fineness == 1) return fileName;
     const std::filesystem::path path(fileName);
     return (path.parent_path() / (std::to_string(fineness) + "x") / path.filename()).string();
-}
-
-// The part (at scale 1) of a picture read `fineness` times as fine, copied out of it as it is;
-// the picture is let go of. nullptr when memory runs out.
-SurfaceHandle PartOf(SurfaceHandle picture, const PicturePart& part, int fineness) {
-    SDL_Rect from{part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness};
-    SurfaceHandle cut(
-        SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, picture->format->BitsPerPixel, picture->format->format));
-    if (!cut) return nullptr;
-    if (picture->format->palette) SDL_SetSurfacePalette(cut.get(), picture->format->palette);
-    // Of one format, without blending: a plain copy of the pixels.
-    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(picture.get(), &from, cut.get(), nullptr) != 0) return nullptr;
-    return cut;
 }
 
 // A side of a picture of the scene (in logical pixels) at that scale.
@@ -167,11 +154,20 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
         if (fineness >= scale) order.push_back(fineness);
     for (auto fineness = std::rbegin(kSets); fineness != std::rend(kSets); ++fineness)
         if (*fineness < scale) order.push_back(*fineness);
+    // Of a picture not kept whole, only the part kept is read.
+    const PicturePart& part = source.part;
+    const bool whole = part.width == source.size.width && part.height == source.size.height;
+    const auto read = [&](const std::string& file, BitmapSize size, int fineness) {
+        return whole ? ReadBitmap(file, size)
+                     : ReadBitmapPart(
+                           file, size,
+                           {part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness});
+    };
     for (int fineness : order) {
         const std::string file = SetFile(source.fileName, fineness);
         const BitmapSize size{source.size.width * fineness, source.size.height * fineness};
-        if (fineness == 1) return {ReadBitmap(file, size), 1};
-        if (SurfaceHandle read = ReadBitmap(file, size)) return {std::move(read), fineness};
+        if (fineness == 1) return {read(file, size, 1), 1};
+        if (SurfaceHandle picture = read(file, size, fineness)) return {std::move(picture), fineness};
     }
     return {nullptr, 1};
 }
@@ -179,8 +175,6 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
 PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) const {
     const Source& source = sources_[static_cast<std::size_t>(picture)];
     auto [loaded, fineness] = ReadFinestNeeded(source, scale);
-    if (loaded && (source.part.width != source.size.width || source.part.height != source.size.height))
-        loaded = PartOf(std::move(loaded), source.part, fineness);
     if (!loaded) return {nullptr, "cannot read the picture", SDL_GetError()};
 
     const SDL_Point size = Size(picture, scale);

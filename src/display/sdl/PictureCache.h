@@ -45,8 +45,8 @@ public:
     // in proportion to the stage; standard error names the first file that fails for each
     // distinct reason.
     PictureId Load(const std::string& fileName, int keyMode);
-    // The same for only a part of the picture (in its pixels at scale 1), cut out as it is read,
-    // before anything else is made of it; kNoPicture also when the part is not inside it.
+    // The same for only a part of the picture (in its pixels at scale 1): only the part is read
+    // (see ReadBitmapPart) and made ready; kNoPicture also when the part is not inside it.
     PictureId Load(const std::string& fileName, int keyMode, PicturePart part);
     // Whether the picture covers everything under it.
     bool Opaque(PictureId picture) const;
