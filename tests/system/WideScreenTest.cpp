@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "BitmapFiles.h"
 #include "FixedWindow.h"
 #include "display/sdl/SdlDrawingControl.h"
 #include "model/SettingsTable.h"
@@ -146,6 +147,42 @@ TEST_F(WideScreens, APartOfAPictureIsReadOutOfTheSetReadForTheScale) {
         // is 20 x 5.
         EXPECT_EQ((std::vector<Uint32>{at(0), at(4), at(5), at(14), at(15), at(19, 4), at(20), at(10, 5)}),
                   (std::vector<Uint32>{0x00FF00u, 0x00FF00u, 0x0000FFu, 0x0000FFu, 0xFFFFFFu, 0xFFFFFFu, 0u, 0u}));
+    }
+}
+
+// Pictures of a colour table give their part alike, read in part (plain) or whole and cut
+// (run-length packed): a 4 x 2 grey picture, 64 above, 128 128 255 255 below.
+TEST_F(WideScreens, APartOfAPictureOfAColourTableIsTheSameReadInPartOrWhole) {
+    const std::string above(4, '\x40');
+    const struct {
+        const char* name;
+        testing::BitmapHeader header;
+        std::string pixels;  // the bottom row first
+    } files[] = {
+        {"plain", {4, 2, 8, 0}, std::string("\x80\x80\xFF\xFF", 4) + above},
+        {"packed", {4, 2, 8, 1}, std::string("\x02\x80\x02\xFF\0\0\x04\x40\0\0\0\1", 12)},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        TemporaryFolder folder;
+        const fs::path path = folder.path() / "grey.bmp";
+        testing::WriteBitmapFile(path, file.header, file.pixels);
+        ManualClock clock;
+        auto window = std::make_unique<FixedWindow>(800, 600);
+        FixedWindow& shown = *window;
+        SdlDrawingControl drawing(clock, std::move(window));
+        ASSERT_TRUE(drawing.InitDisplay(800, 600, 32, ""));
+        const Sprite below = drawing.CreateSprite(), top = drawing.CreateSprite();
+        drawing.LoadSpriteFramePart(below, 1, path.string(), KeyModeOpaque, {1, 1, 2, 1});
+        drawing.LoadSpriteFramePart(top, 1, path.string(), KeyModeOpaque, {2, 0, 1, 1});
+        drawing.SetSpriteX(top, 10);
+        drawing.DrawSprite(below);
+        drawing.DrawSprite(top);
+        drawing.FlipDisplay();
+        ASSERT_TRUE(drawing.PresentFlipped());
+        const auto at = [&](int x, int y) { return WindowPixel(shown.window, x, y); };
+        EXPECT_EQ((std::vector<Uint32>{at(0, 0), at(1, 0), at(2, 0), at(0, 1), at(10, 0), at(11, 0)}),
+                  (std::vector<Uint32>{0x808080u, 0xFFFFFFu, 0u, 0u, 0x404040u, 0u}));
     }
 }
 

@@ -44,7 +44,7 @@ public:
     // Composes the still bottom from its draws when it does not hold them yet; `placed` has
     // those first change.stillBottom draws at their places on this stage. Prepare comes first.
     void ComposeStillBottom(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed);
-    // The stage as last composed; nullptr before the first presentation.
+    // The view (the stage and its margins) as last composed; nullptr before the first presentation.
     const SDL_Surface* Canvas() const { return canvas_.surface; }
 
 private:
