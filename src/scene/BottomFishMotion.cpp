@@ -61,11 +61,14 @@ void BottomFishMotion::Crawl(const FishRow& row, Fish& crawler) const {
         fish.ModeTicks = 0;
     }
 
-    // A bottom fish has left once it is past the far side's waiting place, and waits at its own.
+    // A bottom fish has left once it is past the far side's waiting place, and waits at its own,
+    // both as far beyond the view as they are beyond the stage.
+    const std::int32_t across = drawing_.Margins().across;
+    const std::int32_t parkedLeft = kBottomFishParkedLeftX - across, parkedRight = kParkedRightX + across;
     const auto x = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite));
-    const bool left = crawlsLeft ? x < kBottomFishParkedLeftX : x > kParkedRightX;
+    const bool left = crawlsLeft ? x < parkedLeft : x > parkedRight;
     if (!left) return;
-    drawing_.SetSpriteX(sprite, crawlsLeft ? kParkedRightX : kBottomFishParkedLeftX);
+    drawing_.SetSpriteX(sprite, crawlsLeft ? parkedRight : parkedLeft);
     drawing_.SetSpriteY(sprite, RandomInt(random_, row.entryYRange, row.entryYTop));
     fish.WaitSeconds = 0;
     fish.Waiting = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,20 @@ public:
     virtual void FocusLost() = 0;
 };
 
+// How far the screens show the world beyond the stage, in its pixels: `across` to the left and
+// to the right of it, `down` above and below it (on a screen of the stage's shape, nothing).
+struct ViewMargins {
+    std::int32_t across = 0;
+    std::int32_t down = 0;
+    bool operator==(const ViewMargins&) const = default;
+};
+
+// A part of a picture, in its pixels.
+struct PicturePart {
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+    auto operator<=>(const PicturePart&) const = default;
+};
+
 // Why InitDisplay answered false.
 struct OpeningFailure {
     bool colourDepth = false;  // the display would not take the depth asked for
@@ -32,7 +47,8 @@ struct OpeningFailure {
 };
 
 // The full-screen display with sprites, text, a back surface and flip. Coordinates are
-// pixels of the logical display, the stage of model/StageGeometry.h; off-screen positions are normal.
+// pixels of the logical display, the stage of model/StageGeometry.h, which screens of other
+// shapes show with margins around it; off-screen positions are normal.
 class DrawingControl {
 public:
     virtual ~DrawingControl() = default;
@@ -44,11 +60,18 @@ public:
     // Whether what the display is shown in went away for good (a host's window that was
     // destroyed): nothing can be shown any more, whatever the depth.
     virtual bool DisplayGone() const = 0;
+    // The largest margins of the open display's screens (they all show the same sprites). They
+    // change when screens come or go or change their size.
+    virtual ViewMargins Margins() const = 0;
 
     // A new sprite without frames.
     virtual Sprite CreateSprite() = 0;
     // Frames count from 1; a missing or unreadable file gives a frame that draws nothing.
     virtual void LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) = 0;
+    // The same with only `part` of the picture, which the frame then draws at the sprite's
+    // place: the rest of the file is never scaled or held.
+    virtual void LoadSpriteFramePart(Sprite sprite, int frame, const std::string& fileName, int keyMode,
+                                     PicturePart part) = 0;
     virtual void SetSpriteFrame(Sprite sprite, int frame) = 0;
     // Milliseconds between animation steps.
     virtual void SetFrameDelay(Sprite sprite, int delay) = 0;

@@ -49,6 +49,7 @@ void Form1::Form_Load() {
     const std::string& folder = services_.installFolder;
     calendar_.Load(settings_, drawing, folder);
     water_.Load(drawing, folder);
+    margins_.Load(drawing, folder);
     plants_.Load(drawing, folder);
     artifacts_.Load(drawing, folder);
     bubbles_.Load(settings_, folder);
@@ -88,6 +89,7 @@ void Form1::FrameTick() {
 void Form1::DrawScene() {
     DrawingControl& drawing = services_.drawing;
     water_.Draw(drawing);
+    margins_.DrawBehind(drawing);
     artifacts_.Draw(drawing);
     messageLine_.Draw(drawing);
     school_.Swim(1);
@@ -96,6 +98,7 @@ void Form1::DrawScene() {
     school_.Swim(5);
     bubbles_.Rise();
     plants_.Draw(drawing);
+    margins_.DrawPlants(drawing);
     school_.Swim(6);
     school_.Swim(7);
     calendar_.Draw(drawing, services_.clock);

@@ -13,6 +13,7 @@
 #include "scene/Bubbles.h"
 #include "scene/DisplayOpening.h"
 #include "scene/DrawingControl.h"
+#include "scene/MarginScenery.h"
 #include "scene/Overlays.h"
 #include "scene/RunningSeconds.h"
 #include "scene/SceneSettings.h"
@@ -94,6 +95,7 @@ private:
     // The parts, in the order they load: that order numbers their sprites.
     Calendar calendar_;
     StillPicture water_{kWaterPicture, KeyModeOpaque, {0, 0}};
+    MarginScenery margins_;
     StillPicture plants_{kPlantsPicture, KeyModeTransparent, {0, kPlantsTop}};
     StillPicture artifacts_{kArtifactsPicture, KeyModeTransparent, {0, kArtifactsTop}};
     Bubbles bubbles_{services_.drawing, services_.random};

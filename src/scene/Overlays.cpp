@@ -30,6 +30,13 @@ std::string LocalText(const std::tm& when, const char* format) {
 constexpr int kCorners = 4;
 constexpr bool KnownCorner(std::int16_t corner) { return corner >= 0 && corner < kCorners; }
 
+// A place at a corner of the stage moved into the same corner of the view: as far in from
+// the screen's edges as from the stage's.
+Position InView(Position at, std::int16_t corner, ViewMargins margins) {
+    const bool leftSide = corner < 2, top = corner % 2 == 0;
+    return {at.x + (leftSide ? -margins.across : margins.across), at.y + (top ? -margins.down : margins.down)};
+}
+
 // The calendar's picture at each corner.
 constexpr std::array<Position, kCorners> kCalendarAtCorner{{{5, 5}, {5, 510}, {730, 5}, {730, 510}}};
 
@@ -87,16 +94,24 @@ void Calendar::Load(const SceneSettings& settings, DrawingControl& drawing, cons
     shown_ = settings.calendarOn == 1;
     corner_ = settings.calendarCorner;
     picture_ = LoadPicture(drawing, installFolder, kCalendarPicture, KeyModeTransparent);
-    if (KnownCorner(corner_)) PlacePicture(drawing, picture_, kCalendarAtCorner[static_cast<std::size_t>(corner_)]);
+    if (KnownCorner(corner_)) PlaceAtCorner(drawing);
+}
+
+void Calendar::PlaceAtCorner(DrawingControl& drawing) const {
+    PlacePicture(drawing, picture_,
+                 InView(kCalendarAtCorner[static_cast<std::size_t>(corner_)], corner_, drawing.Margins()));
 }
 
 void Calendar::Draw(DrawingControl& drawing, const Clock& clock) const {
     if (!shown_) return;
+    // Any other corner keeps the picture where it was created and draws no texts. The view's
+    // corners move when screens come, go or change their size.
+    if (KnownCorner(corner_)) PlaceAtCorner(drawing);
     drawing.DrawSprite(picture_);
-    // Any other corner keeps the picture where it was created and draws no texts.
     if (!KnownCorner(corner_)) return;
+    const ViewMargins margins = drawing.Margins();
     for (const CalendarText& text : kCalendarTexts) {
-        const Position at = text.atCorner[static_cast<std::size_t>(corner_)];
+        const Position at = InView(text.atCorner[static_cast<std::size_t>(corner_)], corner_, margins);
         drawing.SetTextFont(kFontName, text.size, kCalendarWeight, false, false, false);
         drawing.DrawText(text.content(clock.LocalTime()), at.x, at.y, text.colour);
     }

@@ -24,7 +24,8 @@ private:
     std::int16_t fontSize_ = 0;
 };
 
-// The desk calendar: its picture with the day, the weekday, the running clock and the month.
+// The desk calendar: its picture with the day, the weekday, the running clock and the month, in
+// a corner of the view (the screen's corner, whatever its shape).
 class Calendar {
 public:
     // At load: Calendar (1 shows it) and CalPos, the corner for its picture and texts. The
@@ -34,6 +35,9 @@ public:
     void Draw(DrawingControl& drawing, const Clock& clock) const;
 
 private:
+    // Puts the picture at its corner of the view.
+    void PlaceAtCorner(DrawingControl& drawing) const;
+
     bool shown_ = false;
     std::int16_t corner_ = 0;
     Sprite picture_ = 0;

@@ -66,7 +66,9 @@ void School::Load(const SceneSettings& settings, const std::string& installFolde
                                      KeyModeTransparent);
         drawing_.SetSpriteFrame(sprite, 1);
         drawing_.SetFrameDelay(sprite, FrameDelay(k));
-        drawing_.SetSpriteX(sprite, row.startX);
+        // Off the edge of the view it enters from, as far as off the stage's.
+        const std::int32_t across = drawing_.Margins().across;
+        drawing_.SetSpriteX(sprite, row.entersFrom == Side::Left ? row.startX - across : row.startX + across);
         drawing_.SetSpriteY(sprite, row.startY);
     }
 }

@@ -2,15 +2,6 @@
 
 namespace glimmer {
 
-namespace {
-
-// The far edges: a swimmer has left once it is past the one it swims towards, the right edge
-// or its waiting place on the left.
-constexpr std::int32_t kRightExit = kStageWidth;
-constexpr std::int32_t kLeftExit = kSwimmerParkedLeftX;
-
-}  // namespace
-
 SwimmerMotion::SwimmerMotion(DrawingControl& drawing, RandomSource& random, const Clock& clock)
     : drawing_(drawing), random_(random), clock_(clock) {}
 
@@ -32,19 +23,24 @@ void SwimmerMotion::Swim(const FishRow& row, Fish& swimmer) const {
         fish.SkippedLastFrame = !fish.SkippedLastFrame;
     }
 
-    if (const int step = row.sinking.step; step != 0) {
-        const auto travelled = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite) - fish.StepX);
+    const auto x = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite));
+    // It sinks only over the stage, so that no fish sinks farther than the stage is wide.
+    const bool overStage = x >= 0 && x < kStageWidth;
+    if (const int step = row.sinking.step; step != 0 && overStage) {
+        const auto travelled = static_cast<std::int16_t>(x - fish.StepX);
         if (direction * travelled > step) {
-            fish.StepX = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite));
+            fish.StepX = x;
             drawing_.MoveSpriteY(sprite, -1);
         }
     }
 
-    const auto x = static_cast<std::int16_t>(drawing_.GetSpriteX(sprite));
-    const bool left = swimsRight ? x > kRightExit : x < kLeftExit;
+    // A swimmer has left once it is past the far edge of the view, on the right, or its waiting
+    // place, on the left; it waits as far beyond the view as it would beyond the stage.
+    const std::int32_t across = drawing_.Margins().across;
+    const bool left = swimsRight ? x > kStageWidth + across : x < kSwimmerParkedLeftX - across;
     if (!left) return;
 
-    drawing_.SetSpriteX(sprite, swimsRight ? kSwimmerParkedLeftX : kParkedRightX);
+    drawing_.SetSpriteX(sprite, swimsRight ? kSwimmerParkedLeftX - across : kParkedRightX + across);
     if (row.reseedsOnLeaving) random_.Reseed(clock_.SecondsSinceMidnight());
     drawing_.SetSpriteY(sprite, RandomInt(random_, row.entryYRange, row.entryYTop));
     fish.WaitSeconds = 0;

@@ -18,10 +18,11 @@ open_host() {
 }
 ask_host() { echo "$*" >&"${HOST[1]}"; read -r -t 10 answer <&"${HOST[0]}" || fail "the test window did not answer '$*'"; }
 
-# The drawn part of the window: the picture keeps the scene's shape, centred, with black bars.
+# The drawn part of the window, what is not black around it: the scene fills the window, the
+# scenery beside the stage where the window's shape differs from 4:3.
 drawn_size() {
   import -window "$host_id" "$work/window.png" 2>/dev/null
-  convert "$work/window.png" -fuzz 3% -trim -format '%wx%h' info: 2>/dev/null
+  convert "$work/window.png" -bordercolor black -border 1 -fuzz 3% -trim -format '%wx%h' info: 2>/dev/null
 }
 # Waits until the drawn part is WIDTH x HEIGHT, give or take a pixel of rounding.
 wait_for_drawn_size() {
@@ -39,8 +40,8 @@ wait_for_drawn_size() {
 open_host 640 400
 SDL_DISKAUDIOFILE="$work/first.raw" "$program" --window-id "$host_id" 2>"$work/stderr" &
 scene_pid=$!
-# 800 x 600 scaled to fit 640 x 400 is 533 x 400.
-wait_for_drawn_size 533 400
+# 800 x 600 scaled to fit 640 x 400 is 533 x 400, with 53 columns of scenery on either side.
+wait_for_drawn_size 640 400
 convert "$work/window.png" -format '%[fx:standard_deviation]' info: |
   awk '{ exit !($1 > 0.05) }' || fail "the window shows no picture"
 cp "$work/window.png" "$shots/host-window.png" 2>/dev/null || true
@@ -49,7 +50,7 @@ ask_host masks
 [ "$answer" = "0x0" ] || fail "the saver selected events $answer on the host's window"
 
 ask_host size 900 500
-wait_for_drawn_size 667 500
+wait_for_drawn_size 900 500
 
 # A second saver in another window, as a host does for a second monitor: one sound between them.
 coproc SECOND { "$HOST_WINDOW" 320 240; }

@@ -24,6 +24,16 @@ Sprite RecordingDrawingControl::CreateSprite() {
 
 void RecordingDrawingControl::LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) {
     Record("LoadSpriteFrame", sprite, {frame, keyMode}, fileName);
+    KeepFrame(sprite, frame, fileName, keyMode);
+}
+
+void RecordingDrawingControl::LoadSpriteFramePart(Sprite sprite, int frame, const std::string& fileName, int keyMode,
+                                                  PicturePart part) {
+    Record("LoadSpriteFramePart", sprite, {frame, keyMode, part.x, part.y, part.width, part.height}, fileName);
+    KeepFrame(sprite, frame, fileName, keyMode);
+}
+
+void RecordingDrawingControl::KeepFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) {
     SpriteState& state = At(sprite);
     const auto index = static_cast<std::size_t>(frame - 1);
     if (state.frameFiles.size() <= index) {

@@ -36,8 +36,11 @@ public:
     bool InitDisplay(int width, int height, int bitsPerPixel, const std::string& text) override;
     OpeningFailure InitFailure() const override { return initFailure; }
     bool DisplayGone() const override { return displayGone; }
+    ViewMargins Margins() const override { return margins; }
     Sprite CreateSprite() override;
     void LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) override;
+    void LoadSpriteFramePart(Sprite sprite, int frame, const std::string& fileName, int keyMode,
+                             PicturePart part) override;
     void SetSpriteFrame(Sprite sprite, int frame) override;
     void SetFrameDelay(Sprite sprite, int delay) override;
     void SetSpriteX(Sprite sprite, std::int32_t x) override;
@@ -67,6 +70,8 @@ public:
     // Why a depth that does not open failed; by default the display would not take it.
     OpeningFailure initFailure{.colourDepth = true, .cause = ""};
     bool displayGone = false;
+    // What Margins answers: the screens' shape beside the stage's.
+    ViewMargins margins;
     // Set false to keep long runs light: sprite state is still kept.
     bool recording = true;
     std::vector<Call> calls;
@@ -75,6 +80,7 @@ public:
 private:
     void Record(std::string_view operation, Sprite sprite, std::vector<long long> numbers = {}, std::string text = {});
     SpriteState& At(Sprite sprite) { return sprites_.at(sprite); }
+    void KeepFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode);
 
     const Clock& clock_;
     std::map<Sprite, SpriteState> sprites_;

@@ -734,5 +734,27 @@ TEST(Presentation, TheStageFitsTheWindowWithItsAspectKeptAndCentred) {
     }
 }
 
+// The view is the window, but reaches no farther beside the stage than the scenery there; the
+// margins, in stage pixels, are rounded up so that what waits beyond them is out of sight.
+TEST(Presentation, TheViewReachesAsFarBesideTheStageAsTheWindowAndTheSceneryDo) {
+    const struct {
+        int width, height;
+        SDL_Rect view;
+        ViewMargins margins;
+    } windows[] = {
+        {800, 600, {0, 0, 800, 600}, {0, 0}},       {1920, 1080, {0, 0, 1920, 1080}, {134, 0}},
+        {2560, 1080, {0, 0, 2560, 1080}, {312, 0}}, {6000, 1080, {1079, 0, 3842, 1080}, {667, 0}},
+        {1080, 1920, {0, 0, 1080, 1920}, {0, 412}}, {1280, 1024, {0, 0, 1280, 1024}, {0, 20}},
+        {300, 150, {0, 0, 300, 150}, {200, 0}},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        const StagePlace place = StageIn(window.width, window.height);
+        EXPECT_TRUE(SDL_RectEquals(&place.view, &window.view))
+            << place.view.x << "," << place.view.y << " " << place.view.w << "x" << place.view.h;
+        EXPECT_EQ(place.Margins(), window.margins);
+    }
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -18,9 +18,11 @@ struct Drawn {
     std::string text;
     std::uint32_t colour = 0;
     std::int32_t x = 0, y = 0;
-    bool opaque = false;       // covers everything under it
-    bool coversStage = false;  // opaque, and over the whole stage on every screen
-    bool still = false;        // a sprite of one picture that has not moved since it was first drawn
+    bool opaque = false;  // covers everything under it
+    // Opaque, and over the whole stage on every screen: the picture starts afresh with it, from
+    // black in the margins beside the stage, which the scene draws over after it.
+    bool coversStage = false;
+    bool still = false;  // a sprite of one picture that has not moved since it was first drawn
 
     // Draws the same pixels at the same place.
     bool SameAs(const Drawn& other) const {
@@ -41,7 +43,7 @@ struct Change {
     // those to show now (their index in the list to show).
     std::vector<std::size_t> gone, come;
     // How many draws at the start make the still bottom of the picture: a picture that covers
-    // the stage and still pictures on it, the same from frame to frame.
+    // the stage and still pictures on it and beside it, the same from frame to frame.
     std::size_t stillBottom = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "display/sdl/BitmapCheck.h"
+#include "display/sdl/BitmapPart.h"
 #include "display/sdl/PictureScale.h"
 #include "model/StageGeometry.h"
 #include "platform/StandardError.h"
@@ -46,20 +47,27 @@ void PictureCache::SetTargetFormat(Uint32 pixelFormat) {
     pixelFormat_ = pixelFormat;
 }
 
-PictureId PictureCache::Load(const std::string& fileName, int keyMode) {
-    const auto key = std::make_pair(fileName, keyMode);
+PictureId PictureCache::Load(const std::string& fileName, int keyMode) { return Load(fileName, keyMode, {}); }
+
+PictureId PictureCache::Load(const std::string& fileName, int keyMode, PicturePart part) {
+    const auto key = std::make_tuple(fileName, keyMode, part);
     if (const auto found = ids_.find(key); found != ids_.end()) return found->second;
     PictureId id = kNoPicture;
     BitmapSize size;
     auto problem = BitmapProblem(fileName, kLargest, &size);
-    const std::int64_t pixels = std::int64_t{size.width} * size.height;
+    if (part == PicturePart{}) part = {0, 0, size.width, size.height};
+    if (!problem && (part.x < 0 || part.y < 0 || part.width <= 0 || part.height <= 0 ||
+                     part.x + part.width > size.width || part.y + part.height > size.height))
+        problem = "the part asked for is not inside its " + std::to_string(size.width) + " x " +
+                  std::to_string(size.height) + " pixels";
+    const std::int64_t pixels = std::int64_t{part.width} * part.height;
     if (!problem && allPixels_ + pixels > kAllPixels)
         problem = "the scene's pictures together would claim more than " + std::to_string(kAllPixels) + " pixels";
     if (problem) {
         Report("cannot read the picture", fileName, *problem);
     } else {
         id = static_cast<PictureId>(sources_.size());
-        sources_.push_back({fileName, keyMode, size});
+        sources_.push_back({fileName, keyMode, size, part});
         allPixels_ += pixels;
     }
     // A file that failed keeps its entry, so it is reported and tried only once.
@@ -121,8 +129,8 @@ void PictureCache::ReadAhead(const std::vector<PictureId>& pictures, double scal
 
 SDL_Point PictureCache::Size(PictureId picture, double scale) const {
     if (!Known(picture)) return {};
-    const BitmapSize& size = sources_[static_cast<std::size_t>(picture)].size;
-    return {ScaledSide(size.width, scale), ScaledSide(size.height, scale)};
+    const PicturePart& part = sources_[static_cast<std::size_t>(picture)].part;
+    return {ScaledSide(part.width, scale), ScaledSide(part.height, scale)};
 }
 
 void PictureCache::LetGo(PictureId picture) {
@@ -146,11 +154,20 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
         if (fineness >= scale) order.push_back(fineness);
     for (auto fineness = std::rbegin(kSets); fineness != std::rend(kSets); ++fineness)
         if (*fineness < scale) order.push_back(*fineness);
+    // Of a picture not kept whole, only the part kept is read.
+    const PicturePart& part = source.part;
+    const bool whole = part.width == source.size.width && part.height == source.size.height;
+    const auto read = [&](const std::string& file, BitmapSize size, int fineness) {
+        return whole ? ReadBitmap(file, size)
+                     : ReadBitmapPart(
+                           file, size,
+                           {part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness});
+    };
     for (int fineness : order) {
         const std::string file = SetFile(source.fileName, fineness);
         const BitmapSize size{source.size.width * fineness, source.size.height * fineness};
-        if (fineness == 1) return {ReadBitmap(file, size), 1};
-        if (SurfaceHandle read = ReadBitmap(file, size)) return {std::move(read), fineness};
+        if (fineness == 1) return {read(file, size, 1), 1};
+        if (SurfaceHandle picture = read(file, size, fineness)) return {std::move(picture), fineness};
     }
     return {nullptr, 1};
 }

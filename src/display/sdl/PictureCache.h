@@ -6,11 +6,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "display/sdl/BitmapCheck.h"
 #include "display/sdl/Picture.h"
+#include "scene/DrawingControl.h"
 
 namespace glimmer {
 
@@ -43,6 +45,9 @@ public:
     // in proportion to the stage; standard error names the first file that fails for each
     // distinct reason.
     PictureId Load(const std::string& fileName, int keyMode);
+    // The same for only a part of the picture (in its pixels at scale 1): only the part is read
+    // (see ReadBitmapPart) and made ready; kNoPicture also when the part is not inside it.
+    PictureId Load(const std::string& fileName, int keyMode, PicturePart part);
     // Whether the picture covers everything under it.
     bool Opaque(PictureId picture) const;
     // The picture at `scale` device pixels a logical pixel, read on first use (and again after
@@ -62,7 +67,8 @@ private:
     struct Source {
         std::string fileName;  // as the scene names it: the picture at scale 1
         int keyMode;
-        BitmapSize size;  // at scale 1
+        BitmapSize size;   // of the file, at scale 1
+        PicturePart part;  // what is kept of it, at scale 1
         bool unreadable = false;
     };
 
@@ -82,7 +88,8 @@ private:
     void Report(const std::string& what, const std::string& fileName, const std::string& reason);
 
     Uint32 pixelFormat_;
-    std::map<std::pair<std::string, int>, PictureId> ids_;
+    // By file, key mode and part (empty for the whole).
+    std::map<std::tuple<std::string, int, PicturePart>, PictureId> ids_;
     std::vector<Source> sources_;  // picture n is element n
     std::int64_t allPixels_ = 0;   // of the sources at scale 1
     PictureHandle& At(PictureId picture, double scale);

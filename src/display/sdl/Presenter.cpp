@@ -24,19 +24,20 @@ public:
         if (!screen) return {};
         const bool fresh = screen != screen_ || screen->w != width_ || screen->h != height_;
         if (fresh) {
-            // A new framebuffer (first frame, or the window changed size): its bars start black.
+            // A new framebuffer (first frame, or the window changed size): what lies beyond the
+            // view starts black.
             SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
             screen_ = screen;
             width_ = screen->w;
             height_ = screen->h;
             place_ = StageIn(screen->w, screen->h);
-            const SDL_Rect& area = place_.area;
+            const SDL_Rect& view = place_.view;
             inPlace_ = screen->format->format == pixelFormat_;
             canvas_.reset(inPlace_ ? SDL_CreateRGBSurfaceWithFormatFrom(
-                                         static_cast<Uint8*>(screen->pixels) + area.y * screen->pitch +
-                                             area.x * screen->format->BytesPerPixel,
-                                         area.w, area.h, SDL_BITSPERPIXEL(pixelFormat_), screen->pitch, pixelFormat_)
-                                   : SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, pixelFormat_));
+                                         static_cast<Uint8*>(screen->pixels) + view.y * screen->pitch +
+                                             view.x * screen->format->BytesPerPixel,
+                                         view.w, view.h, SDL_BITSPERPIXEL(pixelFormat_), screen->pitch, pixelFormat_)
+                                   : SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 0, pixelFormat_));
             windowShown_ = false;
         }
         return {canvas_.get(), place_, fresh};
@@ -47,11 +48,11 @@ public:
         std::vector<SDL_Rect> onWindow;
         onWindow.reserve(changed.size());
         for (SDL_Rect rect : changed) {
-            SDL_Rect at{rect.x + place_.area.x, rect.y + place_.area.y, rect.w, rect.h};
+            SDL_Rect at{rect.x + place_.view.x, rect.y + place_.view.y, rect.w, rect.h};
             if (!inPlace_) SDL_BlitSurface(canvas_.get(), &rect, screen_, &at);
             onWindow.push_back(at);
         }
-        // The bars of a new framebuffer are shown once with the first picture.
+        // What lies beyond the view in a new framebuffer is shown once with the first picture.
         if (!windowShown_) return windowShown_ = SDL_UpdateWindowSurface(&window_) == 0;
         return SDL_UpdateWindowSurfaceRects(&window_, onWindow.data(), static_cast<int>(onWindow.size())) == 0;
     }
@@ -87,8 +88,8 @@ public:
             place_ = StageIn(width, height);
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ =
-                SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_STREAMING, place_.area.w, place_.area.h);
-            canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, place_.area.w, place_.area.h, 0, pixelFormat_));
+                SDL_CreateTexture(renderer_, pixelFormat_, SDL_TEXTUREACCESS_STREAMING, place_.view.w, place_.view.h);
+            canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, place_.view.w, place_.view.h, 0, pixelFormat_));
             if (!texture_ || !canvas_) return {};
         }
         return {canvas_.get(), place_, fresh};
@@ -102,7 +103,7 @@ public:
                               canvas_->pitch);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &place_.area);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &place_.view);
         SDL_RenderPresent(renderer_);
         return true;
     }
@@ -144,7 +145,22 @@ StagePlace StageIn(int windowWidth, int windowHeight) {
         std::min(static_cast<double>(windowWidth) / kStageWidth, static_cast<double>(windowHeight) / kStageHeight);
     const int width = std::max(1, static_cast<int>(std::lround(kStageWidth * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(kStageHeight * scale)));
-    return {scale, {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height}};
+    const SDL_Rect area{(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+    // The window, as far as the scenery beyond the stage reaches.
+    const int across = static_cast<int>(std::lround(kWidestMargin * scale));
+    const int down = static_cast<int>(std::lround(kDeepestMargin * scale));
+    const int left = std::max(0, area.x - across), top = std::max(0, area.y - down);
+    const int right = std::max(area.x + width, std::min(windowWidth, area.x + width + across));
+    const int bottom = std::max(area.y + height, std::min(windowHeight, area.y + height + down));
+    return {scale, area, {left, top, right - left, bottom - top}};
+}
+
+ViewMargins StagePlace::Margins() const {
+    const auto inStagePixels = [&](int before, int after, std::int32_t most) {
+        return std::min(most, static_cast<std::int32_t>(std::ceil(std::max(before, after) / scale)));
+    };
+    return {.across = inStagePixels(area.x - view.x, view.x + view.w - area.x - area.w, kWidestMargin),
+            .down = inStagePixels(area.y - view.y, view.y + view.h - area.y - area.h, kDeepestMargin)};
 }
 
 std::unique_ptr<Presenter> OpenPresenter(SDL_Window& window, Uint32 pixelFormat) {

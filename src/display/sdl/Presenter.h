@@ -5,18 +5,27 @@
 #include <memory>
 #include <vector>
 
+#include "scene/DrawingControl.h"
+
 namespace glimmer {
 
-// Where the 800 x 600 stage lies in a window: scaled by s = min(width / 800, height / 600),
-// centred, with black bars where the shapes differ.
+// Where the 800 x 600 stage lies in a window: scaled by s = min(width / 800, height / 600) and
+// centred. Where the shapes differ the view shows the world beside the stage, as far as the
+// scenery there reaches (kWidestMargin, kDeepestMargin); the window is black only beyond it.
 struct StagePlace {
     double scale = 1;
-    SDL_Rect area{};  // in the window's pixels
+    SDL_Rect area{};  // the stage, in the window's pixels
+    SDL_Rect view{};  // what the canvas covers: the stage and its margins, in the window's pixels
+    // The stage's top left corner on the canvas.
+    SDL_Point Origin() const { return {area.x - view.x, area.y - view.y}; }
+    // How far the view reaches beyond the stage, in stage pixels: the wider side, rounded up,
+    // so that what waits beyond them is out of sight.
+    ViewMargins Margins() const;
     bool operator==(const StagePlace&) const = default;
 };
 StagePlace StageIn(int windowWidth, int windowHeight);
 
-// Shows a stage in its window: the stage is composed in a canvas of its own size in device
+// Shows a stage in its window: the view is composed in a canvas of its own size in device
 // pixels, and the rectangles that changed are shown.
 class Presenter {
 public:

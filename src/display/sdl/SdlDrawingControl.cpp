@@ -1,5 +1,6 @@
 #include "display/sdl/SdlDrawingControl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -76,12 +77,30 @@ Sprite SdlDrawingControl::CreateSprite() {
     return static_cast<Sprite>(sprites_.size());
 }
 
-void SdlDrawingControl::LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) {
+void SdlDrawingControl::SetFramePicture(Sprite sprite, int frame, PictureId picture) {
     SpriteState* state = Find(sprite);
     if (!state || frame < 1) return;
     const auto index = static_cast<std::size_t>(frame - 1);
     if (state->frames.size() <= index) state->frames.resize(index + 1, kNoPicture);
-    state->frames[index] = pictures_.Load(fileName, keyMode);
+    state->frames[index] = picture;
+}
+
+void SdlDrawingControl::LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) {
+    if (Find(sprite) && frame >= 1) SetFramePicture(sprite, frame, pictures_.Load(fileName, keyMode));
+}
+
+void SdlDrawingControl::LoadSpriteFramePart(Sprite sprite, int frame, const std::string& fileName, int keyMode,
+                                            PicturePart part) {
+    if (Find(sprite) && frame >= 1) SetFramePicture(sprite, frame, pictures_.Load(fileName, keyMode, part));
+}
+
+ViewMargins SdlDrawingControl::Margins() const {
+    ViewMargins widest;
+    for (const Screen& screen : screens_) {
+        const ViewMargins margins = screen.stage->Place().Margins();
+        widest = {std::max(widest.across, margins.across), std::max(widest.down, margins.down)};
+    }
+    return widest;
 }
 
 PictureId SdlDrawingControl::CurrentPicture(const SpriteState& state) const {
@@ -162,7 +181,7 @@ bool SdlDrawingControl::CoversEveryStage(PictureId picture, std::int32_t x, std:
         drawn.x = x;
         drawn.y = y;
         const Placed placed = PlaceOn(place, drawn, false);
-        const SDL_Rect stage{0, 0, place.area.w, place.area.h};
+        const SDL_Rect stage{place.Origin().x, place.Origin().y, place.area.w, place.area.h};
         SDL_Rect covered{};
         if (!SDL_IntersectRect(&placed.at, &stage, &covered) || !SDL_RectEquals(&covered, &stage)) return false;
     }
@@ -192,7 +211,7 @@ void SdlDrawingControl::SetTextFont(const std::string& fontName, int size, int w
 }
 
 void SdlDrawingControl::DrawText(const std::string& text, std::int32_t x, std::int32_t y, std::uint32_t color) {
-    if (!displayOpen_ || !font_ || text.empty() || x >= kStageWidth) return;
+    if (!displayOpen_ || !font_ || text.empty() || x >= kStageWidth + Margins().across) return;
     Drawn drawn;
     drawn.font = *font_;
     drawn.text = text;
@@ -207,14 +226,15 @@ void SdlDrawingControl::FlipDisplay() {
 }
 
 Placed SdlDrawingControl::PlaceOn(const StagePlace& place, const Drawn& drawn, bool withPicture) {
-    const int x = DevicePixels(drawn.x, place.scale), y = DevicePixels(drawn.y, place.scale);
+    const SDL_Point origin = place.Origin();
+    const int x = origin.x + DevicePixels(drawn.x, place.scale), y = origin.y + DevicePixels(drawn.y, place.scale);
     if (drawn.picture != kNoPicture && !withPicture) {
         const SDL_Point size = pictures_.Size(drawn.picture, place.scale);
         return {nullptr, {x, y, size.x, size.y}};
     }
     const Picture* picture = drawn.picture != kNoPicture
                                  ? pictures_.Picture(drawn.picture, place.scale)
-                                 : texts_.Rendered(drawn.font, place.scale, drawn.text, drawn.colour, place.area.w - x);
+                                 : texts_.Rendered(drawn.font, place.scale, drawn.text, drawn.colour, place.view.w - x);
     return {picture, {x, y, picture ? picture->Pixels().w : 0, picture ? picture->Pixels().h : 0}};
 }
 

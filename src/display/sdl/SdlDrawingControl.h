@@ -19,7 +19,8 @@ namespace glimmer {
 
 // The drawing control on SDL2's surfaces. The scene draws in logical pixels of the 800 x 600
 // stage; each of its screens (SDL windows, one over each monitor or a host's window, or the
-// outputs of a Wayland compositor) shows the stage at its own scale,
+// outputs of a Wayland compositor) shows the stage at its own scale, with as much of the world
+// around it as the screen's shape leaves room for,
 // composed on the CPU in the window's device pixels from pictures and texts made at that
 // scale, so that it is as sharp as the screen. Draws are recorded as the scene makes them;
 // each flipped picture is shown at most once per display refresh, and only where it differs
@@ -37,8 +38,11 @@ public:
     // Every depth is composed in software: what keeps the display shut is never the colour depth.
     OpeningFailure InitFailure() const override { return {.colourDepth = false, .cause = displayFailure_}; }
     bool DisplayGone() const override { return displayGone_; }
+    ViewMargins Margins() const override;
     Sprite CreateSprite() override;
     void LoadSpriteFrame(Sprite sprite, int frame, const std::string& fileName, int keyMode) override;
+    void LoadSpriteFramePart(Sprite sprite, int frame, const std::string& fileName, int keyMode,
+                             PicturePart part) override;
     void SetSpriteFrame(Sprite sprite, int frame) override;
     void SetFrameDelay(Sprite sprite, int delay) override;
     void SetSpriteX(Sprite sprite, std::int32_t x) override;
@@ -77,7 +81,8 @@ public:
     bool DisplayOpen() const { return displayOpen_; }
     // Why the last InitDisplay failed, or why the display went away.
     const std::string& DisplayFailure() const { return displayFailure_; }
-    // The stage of the first window as last presented, in device pixels; nullptr before that.
+    // The view of the first window as last presented (the stage and its margins), in device
+    // pixels; nullptr before that.
     const SDL_Surface* StagePicture() const;
     // The picture a sprite's frame draws on the first window's stage; nullptr for a frame that
     // draws nothing.
@@ -97,6 +102,7 @@ private:
     };
 
     SpriteState* Find(Sprite sprite);
+    void SetFramePicture(Sprite sprite, int frame, PictureId picture);
     // The picture of the sprite's current frame; kNoPicture when it has none.
     PictureId CurrentPicture(const SpriteState& state) const;
     // Moves a sprite, noting when it leaves where it was drawn.
@@ -108,7 +114,8 @@ private:
     void NoteWindowTrouble();
     // The scale of the first window's stage, or 1 without windows.
     double FirstScale() const;
-    // Whether a picture drawn at (x, y) covers the whole stage of every window.
+    // Whether a picture drawn at (x, y) covers the whole stage of every window (not the margins
+    // beside it: a picture drawn from it on starts from black there).
     bool CoversEveryStage(PictureId picture, std::int32_t x, std::int32_t y);
     // Where a draw lies on a stage of that place and scale, and what it draws there; without
     // its picture (only where it lies) when !withPicture.

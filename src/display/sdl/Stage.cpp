@@ -11,6 +11,7 @@ bool Stage::Prepare() {
         everything_ = true;
         return false;
     }
+    place_ = canvas_.place;
     if (canvas_.fresh) {
         everything_ = true;
         changed_.emplace(canvas_.surface->w, canvas_.surface->h, Coverage::kBlock);

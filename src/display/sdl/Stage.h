@@ -20,9 +20,10 @@ struct Placed {
     SDL_Rect at{};
 };
 
-// The scene on one screen: the canvas it is composed in, at the screen's own scale, and where
-// each draw shown lies, so that a presentation composes and shows only what changed. The
-// still bottom of the picture (the water and what lies on it) is composed once, apart.
+// The scene on one screen: the canvas it is composed in (the stage and the margins the screen
+// shows around it), at the screen's own scale, and where each draw shown lies, so that a
+// presentation composes and shows only what changed. The still bottom of the picture (the
+// water, the scenery beside it and what lies on them) is composed once, apart.
 class Stage {
 public:
     explicit Stage(std::unique_ptr<Presenter> presenter) : presenter_(std::move(presenter)) {}
@@ -30,7 +31,8 @@ public:
     // Readies the canvas; false when the window cannot take a picture now. After the window
     // changed size the stage has another place and scale, and all of it is drawn again.
     bool Prepare();
-    const StagePlace& Place() const { return canvas_.place; }
+    // Where the stage lies, as last prepared; kept while the window cannot take a picture.
+    const StagePlace& Place() const { return place_; }
     // All of the stage is composed and shown at the next presentation.
     void ShowAgain() { everything_ = true; }
     // Composes and shows what changed; `drawn` are the draws of the picture to show, `placed`
@@ -42,7 +44,7 @@ public:
     // Composes the still bottom from its draws when it does not hold them yet; `placed` has
     // those first change.stillBottom draws at their places on this stage. Prepare comes first.
     void ComposeStillBottom(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed);
-    // The stage as last composed; nullptr before the first presentation.
+    // The view (the stage and its margins) as last composed; nullptr before the first presentation.
     const SDL_Surface* Canvas() const { return canvas_.surface; }
 
 private:
@@ -59,6 +61,7 @@ private:
 
     std::unique_ptr<Presenter> presenter_;
     Presenter::Canvas canvas_;
+    StagePlace place_;
     PixmanImage canvasView_;
     bool everything_ = true;
     std::optional<ChangedArea> changed_;

@@ -144,7 +144,7 @@ Presenter::Canvas OutputScreen::Prepare(Uint32 pixelFormat) {
         pixelFormat_ = pixelFormat;
         place_ = StageIn(pixels.width, pixels.height);
         canvas_.reset(inBuffers ? nullptr
-                                : SDL_CreateRGBSurfaceWithFormat(0, place_.area.w, place_.area.h, 0, pixelFormat));
+                                : SDL_CreateRGBSurfaceWithFormat(0, place_.view.w, place_.view.h, 0, pixelFormat));
         buffers_.clear();
         drawn_.reset();
         damage_.Reset(pixels.width, pixels.height);
@@ -165,10 +165,10 @@ OutputScreen::Buffer* OutputScreen::Drawn() {
     if (buffers_.size() <= index) buffers_.resize(index + 1);
     Buffer& buffer = buffers_[index];
     if (!buffer.shm) {
-        // A new buffer is black: so are the bars around the stage.
+        // A new buffer is black: so is what lies beyond the view.
         buffer.shm = ShmBuffer::Make(globals_.shm, pixels_.width, pixels_.height,
                                      [this, released = *free] { damage_.Released(released); });
-        if (buffer.shm) buffer.stage = buffer.shm->View(place_.area);
+        if (buffer.shm) buffer.stage = buffer.shm->View(place_.view);
         if (!buffer.stage) {
             buffer = {};
             return nullptr;
@@ -187,7 +187,7 @@ OutputScreen::Buffer* OutputScreen::Drawn() {
 
 void OutputScreen::Present(const std::vector<SDL_Rect>& changed) {
     for (const SDL_Rect& rect : changed) {
-        SDL_Rect at{rect.x + place_.area.x, rect.y + place_.area.y, rect.w, rect.h};
+        SDL_Rect at{rect.x + place_.view.x, rect.y + place_.view.y, rect.w, rect.h};
         damage_.Add(at);
         // A canvas of its own is copied over as it changes, into the pixels of the buffers.
         if (canvas_ && drawn_)

@@ -63,7 +63,7 @@ private:
     void Configured(std::uint32_t serial, Size size);
     struct Buffer {
         std::unique_ptr<ShmBuffer> shm;
-        SurfaceHandle stage;  // the stage's part of it
+        SurfaceHandle stage;  // the view's part of it: the stage and its margins
     };
     // How many 120ths of a pixel of the buffer make a logical pixel.
     int Scale120() const;
