@@ -10,7 +10,7 @@ enum class IdleSourceKind {
     KdeIdle,              // org_kde_kwin_idle (sway 1.7, KDE Plasma)
     MutterIdleMonitor,    // GNOME's org.gnome.Mutter.IdleMonitor on the session bus
     X11ScreenSaver,       // the X server's MIT-SCREEN-SAVER idle time
-    Unoffered,  // the session tells of no idleness
+    Unoffered,            // the session tells of no idleness
 };
 
 // What the session offers.

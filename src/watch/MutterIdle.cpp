@@ -9,8 +9,7 @@ constexpr const char* kInterface = "org.gnome.Mutter.IdleMonitor";
 
 }  // namespace
 
-std::unique_ptr<MutterIdle> MutterIdle::Watch(SessionBus& bus, std::chrono::milliseconds idleTime,
-                                              IdleEvents events) {
+std::unique_ptr<MutterIdle> MutterIdle::Watch(SessionBus& bus, std::chrono::milliseconds idleTime, IdleEvents events) {
     std::unique_ptr<MutterIdle> source(new MutterIdle(bus, std::move(events)));
     sd_bus* connection = bus.Bus();
     if (sd_bus_match_signal(connection, &source->fired_, nullptr, kPath, kInterface, "WatchFired", WatchFired,

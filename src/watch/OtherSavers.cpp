@@ -17,8 +17,8 @@ bool HasProperty(Display* display, Window window, Atom property) {
     unsigned long items = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const int got =
-        XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType, &type, &format, &items, &after, &data);
+    const int got = XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType, &type, &format, &items,
+                                       &after, &data);
     if (data) XFree(data);
     return got == Success && type != None;
 }

@@ -46,8 +46,7 @@ int Autostart(const WatchRequest& request) {
     }
     const std::string minutes = request.minutes.empty() ? "the idle minutes of the settings (section Watch)"
                                                         : request.minutes + " idle minutes";
-    std::cout << "Wrote " << path->string() << "\nFrom the next log-in the aquarium starts after " << minutes
-              << ".\n";
+    std::cout << "Wrote " << path->string() << "\nFrom the next log-in the aquarium starts after " << minutes << ".\n";
     return 0;
 }
 

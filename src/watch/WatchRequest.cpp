@@ -48,7 +48,8 @@ bool IsWatchCommandLine(const std::vector<std::string>& arguments) {
 
 WatchRequest ReadWatchRequest(const std::vector<std::string>& arguments) {
     if (arguments.front() == kWatch) return WithMinutes(WatchRequest::Kind::Watch, arguments, 1);
-    if (arguments.size() >= 2 && arguments[1] == "on") return WithMinutes(WatchRequest::Kind::AutostartOn, arguments, 2);
+    if (arguments.size() >= 2 && arguments[1] == "on")
+        return WithMinutes(WatchRequest::Kind::AutostartOn, arguments, 2);
     if (arguments.size() == 2 && arguments[1] == "off") return {WatchRequest::Kind::AutostartOff, "", ""};
     if (arguments.size() > 2 && arguments[1] == "off") return Refusal("too many arguments after --autostart off");
     return Refusal("--autostart takes \"on [MINUTES]\" or \"off\"");

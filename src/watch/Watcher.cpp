@@ -180,8 +180,7 @@ void Watch::AquariumChanged(bool running) {
 void Watch::StartWhenDue() {
     // The desktop is asked as the aquarium is due, and again now and then while it holds it.
     const auto now = std::chrono::steady_clock::now();
-    if (desktop_ &&
-        (period_.ShouldStart() || (period_.HeldByInhibitor() && now - desktopAsked_ >= kDesktopRecheck))) {
+    if (desktop_ && (period_.ShouldStart() || (period_.HeldByInhibitor() && now - desktopAsked_ >= kDesktopRecheck))) {
         period_.SetInhibited(desktop_->Held());
         desktopAsked_ = now;
     }

@@ -35,9 +35,7 @@ WaylandIdle::~WaylandIdle() {
 
 void WaylandIdle::Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
     auto* self = static_cast<WaylandIdle*>(data);
-    const auto bind = [&](const wl_interface& wanted) {
-        return wl_registry_bind(registry, name, &wanted, 1);
-    };
+    const auto bind = [&](const wl_interface& wanted) { return wl_registry_bind(registry, name, &wanted, 1); };
     // The first seat is the user's; a compositor with several counts idleness per seat.
     if (!self->seat_ && std::strcmp(interface, wl_seat_interface.name) == 0)
         self->seat_ = static_cast<wl_seat*>(bind(wl_seat_interface));
@@ -51,13 +49,9 @@ void WaylandIdle::GlobalRemove(void*, wl_registry*, uint32_t) {}
 
 void WaylandIdle::Idled(void* data, ext_idle_notification_v1*) { static_cast<WaylandIdle*>(data)->events_.idle(); }
 
-void WaylandIdle::Resumed(void* data, ext_idle_notification_v1*) {
-    static_cast<WaylandIdle*>(data)->events_.active();
-}
+void WaylandIdle::Resumed(void* data, ext_idle_notification_v1*) { static_cast<WaylandIdle*>(data)->events_.active(); }
 
-void WaylandIdle::KdeIdled(void* data, org_kde_kwin_idle_timeout*) {
-    static_cast<WaylandIdle*>(data)->events_.idle();
-}
+void WaylandIdle::KdeIdled(void* data, org_kde_kwin_idle_timeout*) { static_cast<WaylandIdle*>(data)->events_.idle(); }
 
 void WaylandIdle::KdeResumed(void* data, org_kde_kwin_idle_timeout*) {
     static_cast<WaylandIdle*>(data)->events_.active();

@@ -14,7 +14,8 @@ source "$(dirname "$0")/lib/session.sh"
 unset DISPLAY WAYLAND_DISPLAY
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
 
-HOME="$work" mutter --headless --wayland --no-x11 --virtual-monitor 1280x720 >"$work/mutter.log" 2>&1 &
+# ResetIdletime, which stands for the user coming back, is for tests only.
+HOME="$work" MUTTER_DEBUG_RESET_IDLETIME=1 mutter --headless --wayland --no-x11 --virtual-monitor 1280x720 >"$work/mutter.log" 2>&1 &
 helper_pids=$!
 monitor() {
   gdbus call --session --dest org.gnome.Mutter.IdleMonitor --object-path /org/gnome/Mutter/IdleMonitor/Core \

@@ -30,7 +30,7 @@ wait_for_picture "$second" watch-sway-again-second
 aquarium_ends_after "a key" press_key x
 hold_inhibitor
 no_aquarium_for 6 "while an inhibitor was held"
-kill "$inhibitor_pid"
+end_inhibitor
 wait_for_aquarium "after the inhibitor's program ended" 3
 
 term_ends_watcher_and_aquarium

@@ -33,13 +33,16 @@ no_aquarium_for 6 "while an inhibitor was held"
 [ "$(screensaver_call GetActive)" = "(false,)" ] || fail "GetActive says that an aquarium runs"
 screensaver_call UnInhibit "$cookie" >/dev/null || fail "UnInhibit was refused"
 wait_for_aquarium "after the inhibitor was given back" 3
+wait_for_scene_window || fail "the aquarium shows no window after the inhibitor was given back"
+end_inhibitor
 
 # The player ends without giving it back: its inhibitor goes with it.
 aquarium_ends_after "a key" xdotool key x
 hold_inhibitor
 no_aquarium_for 5 "while an inhibitor was held"
-kill "$inhibitor_pid"
+end_inhibitor
 wait_for_aquarium "after the inhibitor's program ended" 3
+wait_for_scene_window || fail "the aquarium shows no window after the inhibitor's program ended"
 
 term_ends_watcher_and_aquarium
 echo "1 passed, 0 failed"

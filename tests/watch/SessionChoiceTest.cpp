@@ -10,9 +10,9 @@ TEST(ChooseIdleSource, TakesTheCompositorsProtocolsFirstThenGnomesMonitorThenX11
     using K = IdleSourceKind;
     const std::pair<SessionOffers, K> cases[] = {
         {{true, true, true, true}, K::WaylandIdleNotifier},
-        {{false, true, false, true}, K::KdeIdle},              // sway 1.7 with XWayland
-        {{false, false, true, true}, K::MutterIdleMonitor},    // GNOME, on Wayland or X11
-        {{false, false, false, true}, K::X11ScreenSaver},      // a bare X11 session
+        {{false, true, false, true}, K::KdeIdle},            // sway 1.7 with XWayland
+        {{false, false, true, true}, K::MutterIdleMonitor},  // GNOME, on Wayland or X11
+        {{false, false, false, true}, K::X11ScreenSaver},    // a bare X11 session
         {{false, false, false, false}, K::Unoffered},
     };
     for (const auto& [offers, kind] : cases) EXPECT_EQ(ChooseIdleSource(offers), kind);

@@ -83,12 +83,8 @@ private:
 
 TEST(IdleTimeSetting, ReadsTheWatchSectionAndFallsBackToTenMinutes) {
     const std::pair<std::optional<std::string>, milliseconds> cases[] = {
-        {"0.5", milliseconds(30'000)},
-        {"25", milliseconds(1'500'000)},
-        {std::nullopt, milliseconds(600'000)},
-        {"", milliseconds(600'000)},
-        {"-4", milliseconds(600'000)},
-        {"a while", milliseconds(600'000)},
+        {"0.5", milliseconds(30'000)}, {"25", milliseconds(1'500'000)}, {std::nullopt, milliseconds(600'000)},
+        {"", milliseconds(600'000)},   {"-4", milliseconds(600'000)},   {"a while", milliseconds(600'000)},
     };
     for (const auto& [stored, expected] : cases)
         EXPECT_EQ(IdleTimeSetting(StoredMinutes(stored)), expected) << stored.value_or("(missing)");

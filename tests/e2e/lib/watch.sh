@@ -9,6 +9,10 @@ in_private_bus() {
   fi
 }
 
+# Takes PID off the processes ended with the session, once it has ended (the clean-up would fail
+# on it).
+forget_helper() { helper_pids=$(echo " $helper_pids " | sed "s/ $1 / /"); }
+
 # Starts the watcher with the arguments given after --watch; its standard error goes to
 # $work/stderr. It is ended with the session.
 start_watcher() {
@@ -61,6 +65,13 @@ second_watcher_refused() {
   [ "$(wc -l <"$work/second.out")" -eq 1 ] || fail "a second watcher said: $(cat "$work/second.out")"
 }
 
+# The film player's program ends without giving its inhibitor back.
+end_inhibitor() {
+  kill "$inhibitor_pid"
+  wait "$inhibitor_pid" 2>/dev/null || true
+  forget_helper "$inhibitor_pid"
+}
+
 # A film player holds an idle inhibitor (tests/e2e/tools/inhibitor.cpp) as inhibitor_pid, with
 # its cookie in `cookie`.
 hold_inhibitor() {
@@ -73,6 +84,7 @@ hold_inhibitor() {
   rm "$work/cookie"
 }
 
+# Calls METHOD of org.freedesktop.ScreenSaver with the arguments after it.
 screensaver_call() {
   gdbus call --session --dest org.freedesktop.ScreenSaver --object-path /org/freedesktop/ScreenSaver \
     --method "org.freedesktop.ScreenSaver.$1" "${@:2}"
@@ -83,6 +95,7 @@ term_ends_watcher_and_aquarium() {
   kill -TERM "$watcher_pid"
   local status=0
   wait "$watcher_pid" || status=$?
+  forget_helper "$watcher_pid"
   [ "$status" -eq 0 ] || fail "the watcher ended with status $status on SIGTERM"
   if [ -n "$scene_pid" ]; then
     for _ in $(seq 20); do kill -0 "$scene_pid" 2>/dev/null || break; sleep 0.1; done
