@@ -1,16 +1,15 @@
 #include "watch/WatchCommand.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
-#include "model/SettingsTable.h"
+#include "model/AssetNames.h"
 #include "platform/StandardError.h"
-#include "settings/IniSettingsStore.h"
+#include "platform/linux/InstallFolder.h"
+#include "platform/linux/InstalledProgram.h"
 #include "watch/AutostartEntry.h"
 #include "watch/WatchRequest.h"
-#include "watch/Watcher.h"
 
 namespace glimmer {
 
@@ -33,10 +32,9 @@ int Autostart(const WatchRequest& request) {
                   << "\nThe watcher no longer starts at log-in.\n";
         return 0;
     }
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        SayOnStandardError("cannot tell this program's path: ", error.message());
+    const std::filesystem::path program = ExecutablePath();
+    if (program.empty()) {
+        SayOnStandardError("cannot tell this program's path");
         return 1;
     }
     if (const std::string failure = WriteAutostartEntry(*path, AutostartEntryText(program.string(), request.minutes));
@@ -60,9 +58,10 @@ int RunWatchCommand(const std::vector<std::string>& arguments) {
         case WatchRequest::Kind::AutostartOff: return Autostart(request);
         case WatchRequest::Kind::Watch: break;
     }
-    if (!request.minutes.empty()) return RunWatcher(*IdleTimeFromMinutes(request.minutes));
-    const IniSettingsStore store(IniSettingsStore::DefaultFolder(), std::chrono::milliseconds(0));
-    return RunWatcher(IdleTimeSetting(*store.Snapshot(kApplication)));
+    // The watcher is a program of its own that links none of the scene's libraries.
+    std::vector<std::string> watcherArguments{ExecutablePath().string()};
+    if (!request.minutes.empty()) watcherArguments.push_back(request.minutes);
+    return ExecInstalledProgram(std::string(kWatcherProgram), watcherArguments);
 }
 
 }  // namespace glimmer

@@ -20,8 +20,7 @@ WatchRequest WithMinutes(WatchRequest::Kind kind, const std::vector<std::string>
     if (arguments.size() > next + 1) return Refusal("too many arguments after " + arguments[next - 1]);
     if (arguments.size() == next) return {kind, "", ""};
     const std::string& minutes = arguments[next];
-    if (!IdleTimeFromMinutes(minutes))
-        return Refusal("MINUTES must be a number of minutes above 0 and at most 1440, not \"" + minutes + "\"");
+    if (!IdleTimeFromMinutes(minutes)) return Refusal(MinutesRefusal(minutes));
     return {kind, std::string(Trimmed(minutes)), ""};
 }
 
@@ -35,6 +34,10 @@ std::optional<std::chrono::milliseconds> IdleTimeFromMinutes(std::string_view mi
     const auto milliseconds = static_cast<std::chrono::milliseconds::rep>(std::llround(*number * 60'000));
     if (milliseconds < 1) return std::nullopt;
     return std::chrono::milliseconds(milliseconds);
+}
+
+std::string MinutesRefusal(std::string_view minutes) {
+    return "MINUTES must be a number of minutes above 0 and at most 1440, not \"" + std::string(minutes) + "\"";
 }
 
 std::chrono::milliseconds IdleTimeSetting(const SettingsReader& settings) {

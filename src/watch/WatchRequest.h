@@ -14,6 +14,8 @@ inline constexpr double kLongestIdleMinutes = 1440;
 // A time of idleness given in minutes ("10", "0.5"): a plain decimal above 0 and at most a day;
 // nullopt for anything else.
 std::optional<std::chrono::milliseconds> IdleTimeFromMinutes(std::string_view minutes);
+// Why `minutes` are refused, in one line.
+std::string MinutesRefusal(std::string_view minutes);
 
 class SettingsReader;
 

@@ -10,7 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -85,16 +84,11 @@ private:
     int fd_ = -1;
 };
 
-std::string OwnPath() {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("/proc/self/exe") : path.string();
-}
-
 // The watcher's state while it runs.
 class Watch {
 public:
-    Watch(std::unique_ptr<SessionBus> bus, XConnection x) : bus_(std::move(bus)), x_(std::move(x)) {}
+    Watch(std::unique_ptr<SessionBus> bus, XConnection x, const std::string& program)
+        : bus_(std::move(bus)), x_(std::move(x)), aquarium_(program) {}
 
     // Finds the session's idle source; false (said) when it offers none.
     bool ChooseSource(std::chrono::milliseconds idleTime);
@@ -118,7 +112,7 @@ private:
     std::unique_ptr<DesktopInhibitors> desktop_;
     std::chrono::steady_clock::time_point desktopAsked_{};
     IdlePeriod period_;
-    AquariumChild aquarium_{OwnPath()};
+    AquariumChild aquarium_;
 };
 
 bool Watch::ChooseSource(std::chrono::milliseconds idleTime) {
@@ -224,7 +218,7 @@ int Watch::Run() {
 
 }  // namespace
 
-int RunWatcher(std::chrono::milliseconds idleTime) {
+int RunWatcher(std::chrono::milliseconds idleTime, const std::string& program) {
     InstanceLock lock(InstanceLock::DefaultFolder(),
                       WatchLockName(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")));
     if (lock.OthersRunning()) {
@@ -237,7 +231,7 @@ int RunWatcher(std::chrono::milliseconds idleTime) {
         SayOnStandardError(saver, " already runs here: one screen saver at a time, so the watcher ends");
         return 1;
     }
-    Watch watch(std::move(bus), std::move(x));
+    Watch watch(std::move(bus), std::move(x), program);
     if (!watch.ChooseSource(idleTime)) return 1;
     watch.ListenForInhibitors();
     return watch.Run();
