@@ -3,7 +3,7 @@
 # idleness through the compositor's idle protocol. The aquarium covers both outputs after the
 # idle time, a key ends it, 3 s later it is back; an idle inhibitor held through the watcher's
 # org.freedesktop.ScreenSaver keeps it down until its program ends. A second watcher is refused;
-# SIGTERM ends the watcher and its aquarium.
+# the watcher ends with the session, and its aquarium with it.
 #   watch_sway.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
 source "$(dirname "$0")/lib/watch.sh"
@@ -33,5 +33,17 @@ no_aquarium_for 6 "while an inhibitor was held"
 end_inhibitor
 wait_for_aquarium "after the inhibitor's program ended" 3
 
-term_ends_watcher_and_aquarium
+# The session ends: the compositor goes.
+wait_for_picture HEADLESS-1 watch-sway-last
+kill "$sway_pid"
+trap cleanup EXIT  # sway is gone
+for _ in $(seq 50); do kill -0 "$watcher_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$watcher_pid" 2>/dev/null && fail "the watcher still runs 5 s after its session ended"
+status=0
+wait "$watcher_pid" || status=$?
+forget_helper "$watcher_pid"
+[ "$status" -eq 0 ] || fail "the watcher ended with status $status when its session ended"
+for _ in $(seq 20); do kill -0 "$scene_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$scene_pid" 2>/dev/null && fail "the aquarium outlived its session"
+scene_pid=''
 echo "1 passed, 0 failed"
