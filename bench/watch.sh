@@ -15,6 +15,7 @@ window=${BENCH_WINDOW:-60}
 export GLIMMERDEEP_HOME=$build/glimmerdeep
 work=$(mktemp -d)
 pids=''
+# (tests/e2e/lib/wayland.sh calls it too, after ending its sway.)
 cleanup() {
   for pid in $pids; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
@@ -49,20 +50,8 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 DISPLAY=":$(cat "$work/display")" measure "X11 (Xvfb)"
 
 if command -v sway >/dev/null; then
-  run=$work/sway
-  mkdir -m 700 "$run"
-  sway_user=()
-  if [ "$(id -u)" -eq 0 ]; then
-    chmod 755 "$work"
-    chown 65534:65534 "$run"
-    sway_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  fi
-  printf 'xwayland disable\n' >"$work/sway.conf"
-  chmod 644 "$work/sway.conf"
-  "${sway_user[@]}" env -i HOME="$run" PATH="$PATH" XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless \
-    WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf" >/dev/null 2>&1 &
-  pids="$pids $!"
-  for _ in $(seq 100); do ls "$run"/wayland-? >/dev/null 2>&1 && break; sleep 0.1; done
-  XDG_RUNTIME_DIR=$run WAYLAND_DISPLAY=$(basename "$(ls "$run"/wayland-? | head -1)") DISPLAY='' \
-    measure "sway (headless)"
+  fail() { echo "$*" >&2; exit 1; }
+  source tests/e2e/lib/wayland.sh
+  start_sway
+  measure "sway (headless)"
 fi
