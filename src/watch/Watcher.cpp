@@ -15,6 +15,7 @@
 
 #include "platform/StandardError.h"
 #include "platform/linux/InstanceLock.h"
+#include "platform/linux/NoDisplay.h"
 #include "watch/AquariumChild.h"
 #include "watch/IdlePeriod.h"
 #include "watch/MutterIdle.h"
@@ -38,9 +39,12 @@ struct DisplayCloser {
 };
 using XConnection = std::unique_ptr<Display, DisplayCloser>;
 
+// The X display, outside a Wayland session only: there X serves neither to learn of idleness
+// (XWayland sees only its own clients' input) nor to find XScreenSaver, and GNOME would start
+// XWayland for the asking.
 XConnection OpenX() {
     const char* name = std::getenv("DISPLAY");
-    if (!name || !*name) return nullptr;
+    if (!name || !*name || InWaylandSession()) return nullptr;
     XConnection display(XOpenDisplay(nullptr));
     // The aquarium must not inherit the watcher's connection.
     if (display) ::fcntl(ConnectionNumber(display.get()), F_SETFD, FD_CLOEXEC);
@@ -116,7 +120,7 @@ private:
 };
 
 bool Watch::ChooseSource(std::chrono::milliseconds idleTime) {
-    std::unique_ptr<WaylandIdle> wayland = std::getenv("WAYLAND_DISPLAY") ? WaylandIdle::Connect() : nullptr;
+    std::unique_ptr<WaylandIdle> wayland = InWaylandSession() ? WaylandIdle::Connect() : nullptr;
     const SessionOffers offers{
         .waylandIdleNotifier = wayland && wayland->OffersIdleNotifier(),
         .kdeIdle = wayland && wayland->OffersKdeIdle(),
