@@ -71,7 +71,9 @@ void X11Idle::Ask() {
 
 void X11Idle::SimulateActivity() {
     XResetScreenSaver(display_);
-    nextQuestion_ = Clock::now();
+    // The idle time counts from now, whatever the server makes of the reset.
+    idle_ = false;
+    nextQuestion_ = Clock::now() + idleTime_;
 }
 
 }  // namespace glimmer

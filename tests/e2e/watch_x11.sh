@@ -3,8 +3,9 @@
 # the aquarium comes up after the idle time (0.05 minutes, 3 s), a key ends it, and 3 s later it
 # is back. A film player's idle inhibitor, held through the org.freedesktop.ScreenSaver service
 # the watcher offers, keeps it down until it is given back (UnInhibit) or its program ends. A
-# second watcher is refused; SIGTERM ends the watcher and its aquarium. Where XScreenSaver's daemon
-# runs, the watcher says so in one line and ends.
+# program's SimulateUserActivity ends it as a key does. A second watcher is refused; SIGTERM ends
+# the watcher and its aquarium. Where XScreenSaver's daemon runs, the watcher says so in one line
+# and ends.
 #   watch_x11.sh <path of Pelmora1> <installation folder>
 set -euo pipefail
 source "$(dirname "$0")/lib/watch.sh"
@@ -26,6 +27,12 @@ aquarium_ends_after "a key" xdotool key x
 wait_for_aquarium "3 s after a key ended it"
 [ "$started" -ge 2 ] || fail "the aquarium came back after $started s, before the idle time"
 wait_for_scene_window || fail "the aquarium shows no window the second time"
+
+# A program that says the user is active ends it too, and the idle time starts anew.
+aquarium_ends_after SimulateUserActivity screensaver_call SimulateUserActivity
+wait_for_aquarium "3 s after SimulateUserActivity"
+[ "$started" -ge 2 ] || fail "the aquarium came back after $started s, before the idle time"
+wait_for_scene_window || fail "the aquarium shows no window after SimulateUserActivity"
 
 # Held by a film player: it stays down while the session idles on, and comes up once the
 # inhibitor is given back, here by another program.
