@@ -19,6 +19,9 @@ packages=(
   # The Wayland back-end, and a headless sway with its screenshot, key and idle tools for its tests
   libwayland-dev wayland-protocols libxkbcommon-dev
   sway grim wtype swayidle python3
+  # The watcher: the session bus (sd-bus), X11's idle time, KDE's idle protocol's XML; GNOME's
+  # compositor, headless, for its test
+  libsystemd-dev libxss-dev plasma-wayland-protocols mutter
 )
 
 missing=()

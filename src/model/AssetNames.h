@@ -49,10 +49,12 @@ constexpr int kPreviewWidth = 153;
 constexpr int kPreviewHeight = 115;
 constexpr std::string_view kIconPicture = "icon.png";
 
-// The programs beside the pictures: the settings dialog that "Pelmora1 /c" becomes, and the
-// help viewer.
+// The programs beside the pictures: the settings dialog that "Pelmora1 /c" becomes, the help
+// viewer, and the watcher that "Pelmora1 --watch" becomes (small: it links none of the scene's
+// libraries).
 constexpr std::string_view kSettingsProgram = "Setup";
 constexpr std::string_view kHelpProgram = "Help";
+constexpr std::string_view kWatcherProgram = "Watcher";
 
 // The bubbling sound, played in a loop.
 constexpr std::string_view kBubbleSoundFile = "bubbles1.wav";

@@ -32,6 +32,7 @@ struct SettingKey {
 inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kFishSection = "Fish";
 inline constexpr std::string_view kArtifactSection = "Artifact";
+inline constexpr std::string_view kWatchSection = "Watch";
 
 // A check box's state: 0 empty, 1 ticked, 2 grey.
 inline constexpr Range kCheckBoxStates{0, 2};
@@ -95,6 +96,11 @@ constexpr const SettingKey& FishWaitSetting(int kind) {
 inline constexpr SettingKey kTuneNoticeSeenSetting{kArtifactSection, "TuneSS", "0", std::nullopt};
 inline constexpr SettingKey kSettingsNoticeSeenSetting{kArtifactSection, "RunMon", "0", std::nullopt};
 inline constexpr std::string_view kSeen = "True";
+
+// Section "Watch": the idle minutes after which the watcher (--watch) starts the aquarium, a
+// fraction allowed. The first-run writer leaves it out: the screen saver's own first run writes
+// its keys alone, and the watcher reads a missing or damaged value as the first-run value.
+inline constexpr SettingKey kIdleMinutesSetting{kWatchSection, "IdleMinutes", "10", std::nullopt};
 
 // Every key with its first-run value, in the order the first-run writer stores them.
 std::span<const SettingKey> FirstRunValues();

@@ -14,11 +14,14 @@
 #include "shell/HostRequest.h"
 #include "shell/sdl/SceneRuns.h"
 #include "shell/x11/PreviewWindow.h"
+#include "watch/WatchCommand.h"
+#include "watch/WatchRequest.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Usage: Pelmora1 [/s | /p WINDOW | /c | /a | --window-id WINDOW | --root]\n"
+    "       Pelmora1 --watch [MINUTES] | --autostart on [MINUTES] | --autostart off\n"
     "Glimmerdeep, an animated aquarium screen saver.\n"
     "\n"
     "  /s          run the aquarium full screen (also with no argument)\n"
@@ -30,6 +33,12 @@ constexpr std::string_view kUsage =
     "  --root, -root, or no argument with XSCREENSAVER_WINDOW set\n"
     "              run the aquarium inside the window XSCREENSAVER_WINDOW names, as\n"
     "              XScreenSaver, xsecurelock and MATE's screen saver start it\n"
+    "  --watch [MINUTES]\n"
+    "              start the aquarium by itself after MINUTES without input (fractions\n"
+    "              allowed; default: IdleMinutes in section Watch of the settings, first 10),\n"
+    "              unless a program such as a film player holds an idle inhibitor\n"
+    "  --autostart on [MINUTES], --autostart off\n"
+    "              start the watcher at every log-in (an XDG autostart entry), or no longer\n"
     "  --help      show this text\n"
     "  --version   show the version\n"
     "\n"
@@ -58,6 +67,7 @@ int main(int argc, char** argv) {
         arguments.emplace_back(argument);
     }
 
+    if (glimmer::IsWatchCommandLine(arguments)) return glimmer::RunWatchCommand(arguments);
     glimmer::LinuxPlatform platform;
     const glimmer::HostRequest host = glimmer::ReadHostRequest(arguments, std::getenv("XSCREENSAVER_WINDOW"));
     if (host.kind == glimmer::HostRequest::Kind::Refused) {

@@ -119,4 +119,49 @@ TEST(Pelmora1, AHostConventionWithoutAWindowIdIsRefusedWithOneLineAndStatus2) {
     }
 }
 
+// The watcher's command lines that need no session: refusals, and the autostart entry.
+TEST(Pelmora1, AWatcherCommandLineItRefusesIsSaidInOneLineWithStatus2) {
+    for (const char* arguments : {"--watch 0", "--watch -1", "--watch soon", "--watch 5 6", "--autostart",
+                                  "--autostart on 0", "--autostart off 5", "--autostart maybe"}) {
+        const Result result = RunPelmora1(arguments);
+        EXPECT_EQ(result.status, 2) << arguments;
+        EXPECT_EQ(result.output.rfind("Pelmora1: ", 0), 0u) << arguments << ": " << result.output;
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+    }
+    // Without any session to watch, it says so in one line.
+    glimmer::testing::TemporaryFolder runtime;
+    const Result alone = RunPelmora1("--watch 1", "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR=" +
+                                                      runtime.path().string() + " timeout 20 ");
+    EXPECT_EQ(alone.status, 1) << alone.output;
+    EXPECT_EQ(std::count(alone.output.begin(), alone.output.end(), '\n'), 1) << alone.output;
+}
+
+TEST(Pelmora1, AutostartOnWritesTheEntryForThisProgramAndOffRemovesIt) {
+    glimmer::testing::TemporaryFolder config;
+    const std::string environment = "XDG_CONFIG_HOME=" + config.path().string() + " ";
+    const std::filesystem::path entry = config.path() / "autostart/glimmerdeep-watch.desktop";
+    const auto text = [&entry] {
+        std::ifstream file(entry);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string exec = "\nExec=\"" + std::filesystem::canonical(PELMORA1_PATH).string() + "\" --watch";
+
+    const Result on = RunPelmora1("--autostart on 2.5", environment);
+    EXPECT_EQ(on.status, 0) << on.output;
+    EXPECT_NE(on.output.find(entry.string()), std::string::npos) << on.output;
+    EXPECT_NE(text().find(exec + " 2.5\n"), std::string::npos) << text();
+
+    const Result onAgain = RunPelmora1("--autostart on", environment);
+    EXPECT_EQ(onAgain.status, 0) << onAgain.output;
+    EXPECT_NE(text().find(exec + "\n"), std::string::npos) << text();
+
+    const Result off = RunPelmora1("--autostart off", environment);
+    EXPECT_EQ(off.status, 0) << off.output;
+    EXPECT_NE(off.output.find("Removed " + entry.string()), std::string::npos) << off.output;
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    const Result offAgain = RunPelmora1("--autostart off", environment);
+    EXPECT_EQ(offAgain.status, 0) << offAgain.output;
+    EXPECT_NE(offAgain.output.find("No autostart entry"), std::string::npos) << offAgain.output;
+}
+
 }  // namespace

@@ -10,15 +10,17 @@
 
 namespace glimmer {
 
-int ExecInstalledProgram(const std::string& name) {
+int ExecInstalledProgram(const std::string& name, const std::vector<std::string>& arguments) {
     const std::string folder = FindInstallFolder();
     if (folder.empty()) {
         SayOnStandardError("cannot start ", name, ": no installation folder (set GLIMMERDEEP_HOME)");
         return 1;
     }
     const std::string path = folder + name;
-    char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
-    ::execv(path.c_str(), arguments);
+    std::vector<char*> argv{const_cast<char*>(name.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(path.c_str(), argv.data());
     SayOnStandardError("cannot start ", path, ": ", std::strerror(errno));
     return 1;
 }
