@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "display/sdl/BitmapCheck.h"
+#include "display/sdl/HugePages.h"
 #include "display/sdl/PictureScale.h"
 #include "model/StageGeometry.h"
 #include "platform/StandardError.h"
@@ -40,6 +41,11 @@ std::string SetFile(const std::string& fileName, int fineness) {
 int ScaledSide(int logical, double scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); }
 
 }  // namespace
+
+PictureCache::PictureCache(Uint32 pixelFormat) : pixelFormat_(pixelFormat) {
+    // The pictures are SDL's surfaces, a few megabytes each.
+    BackLargeSdlBlocksWithHugePages();
+}
 
 void PictureCache::SetTargetFormat(Uint32 pixelFormat) {
     if (pixelFormat != pixelFormat_) scaled_.clear();
