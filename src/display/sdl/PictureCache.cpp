@@ -37,6 +37,15 @@ std::string SetFile(const std::string& fileName, int fineness) {
     return (path.parent_path() / (std::to_string(fineness) + "x") / path.filename()).string();
 }
 
+// Every picture that is not opaque is blended over what lies under it: with its alpha channel,
+// or with its key colour made transparent before it is scaled, so that no magenta bleeds into
+// its edges.
+PixelsWanted WantedOf(int keyMode) {
+    const bool opaque = keyMode == KeyModeOpaque;
+    return {opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+            opaque ? std::nullopt : std::optional(kKeyColour)};
+}
+
 // A side of a picture of the scene (in logical pixels) at that scale.
 int ScaledSide(int logical, double scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); }
 
@@ -152,11 +161,12 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
         if (fineness >= scale) order.push_back(fineness);
     for (auto fineness = std::rbegin(kSets); fineness != std::rend(kSets); ++fineness)
         if (*fineness < scale) order.push_back(*fineness);
+    const PixelsWanted wanted = WantedOf(source.keyMode);
     for (int fineness : order) {
         const std::string file = SetFile(source.fileName, fineness);
         const BitmapSize size{source.size.width * fineness, source.size.height * fineness};
-        if (fineness == 1) return {ReadBitmap(file, size), 1};
-        if (SurfaceHandle read = ReadBitmap(file, size)) return {std::move(read), fineness};
+        if (fineness == 1) return {ReadBitmap(file, size, wanted), 1};
+        if (SurfaceHandle read = ReadBitmap(file, size, wanted)) return {std::move(read), fineness};
     }
     return {nullptr, 1};
 }
@@ -168,14 +178,9 @@ PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) cons
 
     const SDL_Point size = Size(picture, scale);
     const bool opaque = source.keyMode == KeyModeOpaque;
-    // Every picture that is not opaque is blended over what lies under it: with its alpha
-    // channel, or with its key colour made transparent before it is scaled, so that no magenta
-    // bleeds into its edges.
-    if (!opaque && loaded->format->Amask == 0)
-        SDL_SetColorKey(loaded.get(), SDL_TRUE, SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
-    const Uint32 scalingFormat = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    // Each step lets go of the picture before it: a large one is held at most twice at a time.
-    if (loaded->format->format != scalingFormat) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), scalingFormat, 0));
+    // Each step lets go of the picture before it: a large one is held at most twice at a time. A
+    // reader that gives the file's own format (SDL's) is converted here.
+    loaded = InFormatWanted(std::move(loaded), WantedOf(source.keyMode));
     if (loaded && !opaque && !Premultiply(*loaded)) loaded.reset();
     if (loaded && (size.x != loaded->w || size.y != loaded->h))
         loaded = ScaledPicture(std::move(loaded), size.x, size.y);
