@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "display/sdl/BitmapCheck.h"
-#include "display/sdl/HugePages.h"
+#include "display/sdl/MemoryPages.h"
 #include "display/sdl/PictureScale.h"
 #include "model/StageGeometry.h"
 #include "platform/StandardError.h"

@@ -20,6 +20,8 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Make(wl_shm* shm, int width, int height, s
         close(fd);
         return nullptr;
     }
+    // The pages at once, not one fault at a time as the buffer is first drawn in.
+    ::madvise(memory, size, MADV_POPULATE_WRITE);
     wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(size));
     wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, width, height, stride, WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);

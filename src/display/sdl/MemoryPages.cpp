@@ -1,4 +1,4 @@
-#include "display/sdl/HugePages.h"
+#include "display/sdl/MemoryPages.h"
 
 #include <SDL.h>
 #include <sys/mman.h>
@@ -39,6 +39,14 @@ void BackLargeSdlBlocksWithHugePages() {
             [](std::size_t count, std::size_t size) { return Advised(originalCalloc(count, size), count * size); },
             [](void* block, std::size_t size) { return Advised(originalRealloc(block, size), size); }, originalFree);
     });
+}
+
+void TakePagesAtOnce(const SDL_Surface& surface) {
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(surface.pixels) & ~(kPage - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(surface.pixels) +
+                     static_cast<std::uintptr_t>(surface.pitch) * static_cast<std::uintptr_t>(surface.h);
+    if (surface.pixels) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 }
 
 }  // namespace glimmer
