@@ -172,9 +172,11 @@ measure_wayland_screen() {  # WIDTHxHEIGHT
     measure_on_wayland "$work/wayland-$size"
   done
   stop_sway
-  local program
+  local program spread
   read -ra program <<<"$(medians "$work/wayland-$size")"
+  read -ra spread <<<"$(spreads "$work/wayland-$size")"
   awk -v size="$size" -v runs="$runs" -v window="$window" -v pc="${program[0]}" -v px="${program[1]}" \
+    -v sc="${spread[0]}" -v sx="${spread[1]}" -v sm="${spread[2]}" \
     -v pm="${program[2]}" -v pw="${program[3]}" 'BEGIN {
       row = "%-28s %10s\n"
       printf "\n%s on Wayland, median of %d runs, CPU over %d s (%% of one core):\n", size, runs, window
@@ -183,7 +185,7 @@ measure_wayland_screen() {  # WIDTHxHEIGHT
       printf row, "program + compositor", sprintf("%.1f%%", pc + px)
       printf row, "peak memory (VmHWM)", sprintf("%.1f MB", pm)
       printf row, "waiting for a CPU", sprintf("%.1f%%", pw)
-      printf "\n"
+      printf "the program'"'"'s runs from lowest to highest: CPU %s%%, compositor %s%%, peak %s MB\n\n", sc, sx, sm
     }'
 }
 
@@ -286,6 +288,16 @@ medians() {  # file
   echo
 }
 
+# The lowest and highest of the runs in a file, column by column ("-" where not counted), as
+# "low-high" words: the spread beside each median.
+spreads() {  # file
+  local column
+  for column in 1 2 3 4 5 6; do
+    sort -n -k"$column,$column" "$1" | awk -v c="$column" '{ v[NR] = $c } END { printf "%s-%s ", v[1], v[NR] }'
+  done
+  echo
+}
+
 # One screen size: the two side by side, then their table with the targets.
 measure_screen() {  # WIDTHxHEIGHT
   local size=$1
@@ -301,10 +313,12 @@ measure_screen() {  # WIDTHxHEIGHT
   done
   stop_xvfb
 
-  local program reference
+  local program reference spread
   read -ra program <<<"$(medians "$work/program-$size")"
   read -ra reference <<<"$(medians "$work/reference-$size")"
-  awk -v size="$size" -v runs="$runs" -v window="$window" \
+  read -ra spread <<<"$(spreads "$work/program-$size")"
+  awk -v size="$size" -v runs="$runs" -v window="$window" -v sf="${spread[0]}" -v sc="${spread[1]}" \
+    -v sx="${spread[2]}" -v sm="${spread[3]}" \
     -v pf="${program[0]}" -v pc="${program[1]}" -v px="${program[2]}" -v pm="${program[3]}" \
     -v rf="${reference[0]}" -v rc="${reference[1]}" -v rx="${reference[2]}" -v rm="${reference[3]}" \
     -v rr="${reference[4]}" -v pw="${program[5]}" -v rw="${reference[5]}" 'BEGIN {
@@ -326,10 +340,11 @@ measure_screen() {  # WIDTHxHEIGHT
       printf row, "peak memory (VmHWM)", sprintf("%.1f MB", pm), sprintf("%.1f MB", rm),
         four_k ? "under 160 MB" : "under 60 MB", pm < (four_k ? 160 : 60) ? "met" : "MISSED"
       printf row, "start to the first frame", sprintf("%d ms", pf), sprintf("%d ms", rf),
-        four_k ? "" : "under 0.5 s", four_k ? "" : (pf < 500 ? "met" : "MISSED")
+        four_k ? "under 0.5 s" : "under 0.25 s", pf < (four_k ? 500 : 250) ? "met" : "MISSED"
       printf row, "frames a second", "(uncounted)", rr == "-" ? "-" : sprintf("%.0f", rr), "60 when the machine keeps up", ""
       printf row, "waiting for a CPU", sprintf("%.1f%%", pw), sprintf("%.1f%%", rw), "near 0 on a quiet machine", ""
-      printf "\n"
+      printf "the program'"'"'s runs from lowest to highest: CPU %s%%, X server %s%%, peak %s MB, first frame %s ms\n\n",
+        sc, sx, sm, sf
     }'
 }
 

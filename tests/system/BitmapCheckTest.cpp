@@ -125,5 +125,57 @@ TEST(BitmapCheck, PixelsAreReadOnlyFromAFileOfExactlyTheSizeExpected) {
         });
 }
 
+// The pixels of each plain kind of file, read straight into the pixels wanted, are those SDL's
+// reader gives, converted with the key made transparent.
+TEST(BitmapCheck, APlainFileIsReadAsSdlReadsIt) {
+    // 3 x 2: rows padded to 12 bytes at 24 bits a pixel; magenta is the key.
+    const std::string rgbRows(
+        "\x01\x02\x03\xFF\x00\xFF\x10\x20\x30\0\0\0"
+        "\x40\x50\x60\x70\x80\x90\xFF\x00\xFF\0\0\0",
+        24);
+    const std::string argbRows(
+        "\x01\x02\x03\x00\x10\x20\x30\x80\x40\x50\x60\xFF"
+        "\x70\x80\x90\x40\xFF\x00\xFF\xFF\xA0\xB0\xC0\x01",
+        24);
+    struct Case {
+        const char* name;
+        BitmapHeader header;
+        const std::string& rows;
+        PixelsWanted wanted;
+    };
+    const SDL_Color key{255, 0, 255, 255};
+    const Case cases[] = {
+        {"24 bits, opaque", {3, 2, 24}, rgbRows, {SDL_PIXELFORMAT_RGB888, std::nullopt}},
+        {"24 bits, keyed", {3, 2, 24}, rgbRows, {SDL_PIXELFORMAT_ARGB8888, key}},
+        {"24 bits, top-down, keyed", {3, -2, 24}, rgbRows, {SDL_PIXELFORMAT_ARGB8888, key}},
+        {"32 bits with alpha", {3, 2, 32, 3}, argbRows, {SDL_PIXELFORMAT_ARGB8888, key}},
+        {"32 bits with alpha, top-down", {3, -2, 32, 3}, argbRows, {SDL_PIXELFORMAT_ARGB8888, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const fs::path file = folder.path() / "picture.bmp";
+        WriteBitmapFile(file, c.header, c.rows);
+        const SurfaceHandle read = ReadBitmap(file.string(), {3, 2}, c.wanted);
+        ASSERT_TRUE(read) << SDL_GetError();
+        const SurfaceHandle bySdl(SDL_LoadBMP(file.string().c_str()));
+        ASSERT_TRUE(bySdl) << SDL_GetError();
+        if (c.wanted.key && bySdl->format->Amask == 0)
+            SDL_SetColorKey(bySdl.get(), SDL_TRUE, SDL_MapRGB(bySdl->format, key.r, key.g, key.b));
+        const SurfaceHandle expected(SDL_ConvertSurfaceFormat(bySdl.get(), c.wanted.format, 0));
+        ASSERT_EQ(read->format->format, c.wanted.format);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) {
+                const auto pixel = [&](const SurfaceHandle& s) {
+                    const std::uint32_t value = static_cast<const std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+                    // Of an opaque picture the fourth byte is unused; a transparent pixel has no colour.
+                    if (c.wanted.format == SDL_PIXELFORMAT_RGB888) return value & 0xFFFFFF;
+                    return value >> 24 ? value : 0;
+                };
+                EXPECT_EQ(pixel(read), pixel(expected)) << "at " << x << ", " << y;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace glimmer {
 
@@ -76,7 +78,95 @@ std::optional<std::string> BitmapProblem(const std::string& fileName, BitmapSize
     return problem;
 }
 
-SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size) {
+namespace {
+
+// The layout of the pixels of a file read straight into the pixels wanted.
+struct PlainLayout {
+    std::uint32_t pixelOffset;
+    int bytesPerPixel;  // 3: blue, green, red; 4: blue, green, red, alpha
+    bool topDown;
+};
+
+// The plain layouts: 24 bits uncompressed, or 32 bits in bit fields with the alpha mask where
+// ARGB8888 has it (a version 4 or 5 info header). Nothing for any other kind.
+std::optional<PlainLayout> PlainLayoutOf(int fd) {
+    constexpr std::size_t kWithMasks = 14 + 56;  // up to the end of the alpha mask
+    unsigned char header[kWithMasks] = {};
+    if (::pread(fd, header, sizeof header, 0) < static_cast<ssize_t>(kHeaderBytes)) return std::nullopt;
+    const std::uint32_t infoSize = Little32(header + 14);
+    if (infoSize < 40) return std::nullopt;
+    const bool topDown = static_cast<std::int32_t>(Little32(header + 22)) < 0;
+    const std::uint32_t bits = Little16(header + 28), compression = Little32(header + 30);
+    constexpr std::uint32_t kBitFields = 3;
+    if (bits == 24 && compression == 0) return PlainLayout{Little32(header + 10), 3, topDown};
+    const bool argb = infoSize >= 56 && Little32(header + 54) == 0x00FF0000 && Little32(header + 58) == 0x0000FF00 &&
+                      Little32(header + 62) == 0x000000FF && Little32(header + 66) == 0xFF000000;
+    if (bits == 32 && compression == kBitFields && argb) return PlainLayout{Little32(header + 10), 4, topDown};
+    return std::nullopt;
+}
+
+// One row of the file's pixels into a row of the pixels wanted.
+void ConvertRow(const unsigned char* from, int bytesPerPixel, std::uint32_t* to, int width,
+                const PixelsWanted& wanted) {
+    const bool keyed = bytesPerPixel == 3 && wanted.format == SDL_PIXELFORMAT_ARGB8888 && wanted.key;
+    const std::uint32_t key = keyed ? (wanted.key->r << 16 | wanted.key->g << 8 | wanted.key->b) : 0;
+    for (int x = 0; x < width; ++x, from += bytesPerPixel) {
+        const std::uint32_t rgb = from[2] << 16 | from[1] << 8 | from[0];
+        if (bytesPerPixel == 4)
+            to[x] = static_cast<std::uint32_t>(from[3]) << 24 | rgb;
+        else
+            to[x] = keyed && rgb == key ? 0 : 0xFF000000 | rgb;
+    }
+}
+
+// The pixels of an open file of a plain layout, checked to hold them; nullptr when reading fails.
+SurfaceHandle ReadPlain(int fd, const PlainLayout& layout, BitmapSize size, const PixelsWanted& wanted) {
+    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, wanted.format));
+    if (!pixels) return nullptr;
+    const auto rowBytes = static_cast<std::size_t>(size.width * layout.bytesPerPixel + 3) / 4 * 4;
+    // A block of rows at a time: few reads, and each block still in the cache when converted.
+    constexpr std::size_t kBlockBytes = 256 * 1024;
+    const int blockRows = static_cast<int>(std::max<std::size_t>(1, kBlockBytes / rowBytes));
+    std::vector<unsigned char> block(rowBytes * static_cast<std::size_t>(blockRows));
+    for (int first = 0; first < size.height; first += blockRows) {
+        const int rows = std::min(blockRows, size.height - first);
+        const std::size_t bytes = rowBytes * static_cast<std::size_t>(rows);
+        const off_t at = layout.pixelOffset + static_cast<off_t>(rowBytes) * first;
+        if (::pread(fd, block.data(), bytes, at) != static_cast<ssize_t>(bytes)) {
+            SDL_SetError("the file ended before its pixels");
+            return nullptr;
+        }
+        for (int k = 0; k < rows; ++k) {
+            const int fileRow = first + k;
+            const int y = layout.topDown ? fileRow : size.height - 1 - fileRow;
+            auto* to = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+            ConvertRow(block.data() + rowBytes * static_cast<std::size_t>(k), layout.bytesPerPixel, to, size.width,
+                       wanted);
+        }
+    }
+    return pixels;
+}
+
+// Any other kind, through SDL's reader.
+SurfaceHandle ReadThroughSdl(int fd, const PixelsWanted& wanted) {
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        SDL_SetError("%s", std::strerror(errno));
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+    if (!stream) {
+        std::fclose(file);
+        return nullptr;
+    }
+    SurfaceHandle read(SDL_LoadBMP_RW(stream, 1));
+    return read ? InFormatWanted(std::move(read), wanted) : nullptr;
+}
+
+}  // namespace
+
+SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size, const PixelsWanted& wanted) {
     const int fd = OpenForReading(fileName);
     if (fd < 0) {
         SDL_SetError("%s", std::strerror(errno));
@@ -87,18 +177,25 @@ SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size) {
     if (!problem && claimed != size)
         problem = "its header claims " + SizeText(claimed.width, claimed.height) + " pixels, not the " +
                   SizeText(size.width, size.height) + " expected";
-    std::FILE* file = problem ? nullptr : ::fdopen(fd, "rb");
-    if (!file) {
-        SDL_SetError("%s", problem ? problem->c_str() : std::strerror(errno));
+    if (problem) {
+        SDL_SetError("%s", problem->c_str());
         ::close(fd);
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
-    if (!stream) {
-        std::fclose(file);
-        return nullptr;
+    if (const std::optional<PlainLayout> layout = PlainLayoutOf(fd)) {
+        SurfaceHandle read = ReadPlain(fd, *layout, size, wanted);
+        ::close(fd);
+        return read;
     }
-    return SurfaceHandle(SDL_LoadBMP_RW(stream, 1));
+    return ReadThroughSdl(fd, wanted);
+}
+
+SurfaceHandle InFormatWanted(SurfaceHandle read, const PixelsWanted& wanted) {
+    if (read->format->format == wanted.format) return read;
+    // The key made transparent before the pixels are converted.
+    if (wanted.key && wanted.format == SDL_PIXELFORMAT_ARGB8888 && read->format->Amask == 0)
+        SDL_SetColorKey(read.get(), SDL_TRUE, SDL_MapRGB(read->format, wanted.key->r, wanted.key->g, wanted.key->b));
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(read.get(), wanted.format, 0));
 }
 
 }  // namespace glimmer

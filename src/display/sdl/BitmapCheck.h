@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <optional>
 #include <string>
 
@@ -19,9 +21,22 @@ struct BitmapSize {
 // file looks sound, and then `size`, when given, holds the size its header claims.
 std::optional<std::string> BitmapProblem(const std::string& fileName, BitmapSize largest, BitmapSize* size = nullptr);
 
+// How the pixels of a bitmap are wanted: in SDL_PIXELFORMAT_RGB888 or ARGB8888, and in ARGB8888
+// from a file without alpha, with `key` (when given) made wholly transparent.
+struct PixelsWanted {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    std::optional<SDL_Color> key;
+};
+
 // The pixels of a bitmap file whose header passes those checks and claims exactly `size`, read
 // from the file whose header was checked, so that no pixel is decoded for a picture of another
-// size. nullptr otherwise, with SDL's error saying why.
-SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size);
+// size. nullptr otherwise, with SDL's error saying why. Plain 24-bit files and 32-bit files with
+// an alpha channel in its usual place (as the art is made) are read straight into the pixels
+// wanted, a block of rows at a time; any other kind through SDL's reader and converted.
+SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size, const PixelsWanted& wanted = {});
+
+// Pixels read in another format (by SDL's reader) converted to the pixels wanted; the same
+// pixels when they are already. nullptr when memory runs out.
+SurfaceHandle InFormatWanted(SurfaceHandle read, const PixelsWanted& wanted);
 
 }  // namespace glimmer

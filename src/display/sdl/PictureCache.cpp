@@ -10,6 +10,7 @@
 
 #include "display/sdl/BitmapCheck.h"
 #include "display/sdl/BitmapPart.h"
+#include "display/sdl/MemoryPages.h"
 #include "display/sdl/PictureScale.h"
 #include "model/StageGeometry.h"
 #include "platform/StandardError.h"
@@ -37,10 +38,24 @@ std::string SetFile(const std::string& fileName, int fineness) {
     return (path.parent_path() / (std::to_string(fineness) + "x") / path.filename()).string();
 }
 
+// Every picture that is not opaque is blended over what lies under it: with its alpha channel,
+// or with its key colour made transparent before it is scaled, so that no magenta bleeds into
+// its edges.
+PixelsWanted WantedOf(int keyMode) {
+    const bool opaque = keyMode == KeyModeOpaque;
+    return {opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+            opaque ? std::nullopt : std::optional(kKeyColour)};
+}
+
 // A side of a picture of the scene (in logical pixels) at that scale.
 int ScaledSide(int logical, double scale) { return std::max(1, static_cast<int>(std::lround(logical * scale))); }
 
 }  // namespace
+
+PictureCache::PictureCache(Uint32 pixelFormat) : pixelFormat_(pixelFormat) {
+    // The pictures are SDL's surfaces, a few megabytes each.
+    BackLargeSdlBlocksWithHugePages();
+}
 
 void PictureCache::SetTargetFormat(Uint32 pixelFormat) {
     if (pixelFormat != pixelFormat_) scaled_.clear();
@@ -157,8 +172,9 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
     // Of a picture not kept whole, only the part kept is read.
     const PicturePart& part = source.part;
     const bool whole = part.width == source.size.width && part.height == source.size.height;
+    const PixelsWanted wanted = WantedOf(source.keyMode);
     const auto read = [&](const std::string& file, BitmapSize size, int fineness) {
-        return whole ? ReadBitmap(file, size)
+        return whole ? ReadBitmap(file, size, wanted)
                      : ReadBitmapPart(
                            file, size,
                            {part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness});
@@ -179,14 +195,9 @@ PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) cons
 
     const SDL_Point size = Size(picture, scale);
     const bool opaque = source.keyMode == KeyModeOpaque;
-    // Every picture that is not opaque is blended over what lies under it: with its alpha
-    // channel, or with its key colour made transparent before it is scaled, so that no magenta
-    // bleeds into its edges.
-    if (!opaque && loaded->format->Amask == 0)
-        SDL_SetColorKey(loaded.get(), SDL_TRUE, SDL_MapRGB(loaded->format, kKeyColour.r, kKeyColour.g, kKeyColour.b));
-    const Uint32 scalingFormat = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-    // Each step lets go of the picture before it: a large one is held at most twice at a time.
-    if (loaded->format->format != scalingFormat) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), scalingFormat, 0));
+    // Each step lets go of the picture before it: a large one is held at most twice at a time. A
+    // reader that gives the file's own format (SDL's) is converted here.
+    loaded = InFormatWanted(std::move(loaded), WantedOf(source.keyMode));
     if (loaded && !opaque && !Premultiply(*loaded)) loaded.reset();
     if (loaded && (size.x != loaded->w || size.y != loaded->h))
         loaded = ScaledPicture(std::move(loaded), size.x, size.y);

@@ -30,7 +30,7 @@ constexpr PictureId kNoPicture = -1;
 class PictureCache {
 public:
     // pixelFormat: the SDL pixel format of the stage the pictures are drawn onto.
-    explicit PictureCache(Uint32 pixelFormat) : pixelFormat_(pixelFormat) {}
+    explicit PictureCache(Uint32 pixelFormat);
 
     // Pictures made for another format are made again.
     void SetTargetFormat(Uint32 pixelFormat);

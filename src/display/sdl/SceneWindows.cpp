@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string_view>
 
+#include "display/sdl/MemoryPages.h"
 #include "platform/linux/HostWindow.h"
 #include "platform/linux/Monitors.h"
 #include "platform/linux/NoDisplay.h"
@@ -167,6 +168,10 @@ public:
         first_ = nullptr;
         for (SDL_Window* window : windows_->Open())
             if (std::unique_ptr<Presenter> presenter = OpenPresenter(*window, pixelFormat)) {
+                // A framebuffer (without a renderer) is shared memory, else had page by page as it
+                // is first filled.
+                if (SDL_Surface* framebuffer = SDL_GetRenderer(window) ? nullptr : SDL_GetWindowSurface(window))
+                    TakePagesAtOnce(*framebuffer);
                 if (!first_) first_ = window;
                 presenters.push_back(std::move(presenter));
             }

@@ -290,14 +290,22 @@ bool SdlDrawingControl::PresentFlipped() {
         if (redrawEverything_) screen.stage->ShowAgain();
         if (screen.stage->Prepare()) ready.push_back(screen.stage.get());
     }
-    // The pictures not read yet (all of them, for the first frame) are read together.
-    for (Stage* stage : ready) {
-        const std::size_t held = stage->HoldsStillBottom(change, shown) ? change.stillBottom : 0;
-        std::vector<PictureId> needed;
-        for (std::size_t k = held; k < shown.size(); ++k) needed.push_back(shown[k].picture);
-        pictures_.ReadAhead(needed, stage->Place().scale);
-    }
+    // The pictures not read yet (all of them, for the first frame) are read together: those of a
+    // still bottom to compose first, let go of once it is, then the others, so that the large
+    // pictures of the two are never held at once.
+    const auto readAhead = [&](bool bottom) {
+        for (Stage* stage : ready) {
+            const bool held = stage->HoldsStillBottom(change, shown);
+            const std::size_t first = held ? change.stillBottom : 0;
+            const std::size_t end = !bottom ? shown.size() : held ? first : change.stillBottom;
+            std::vector<PictureId> needed;
+            for (std::size_t k = first; k < end; ++k) needed.push_back(shown[k].picture);
+            pictures_.ReadAhead(needed, stage->Place().scale);
+        }
+    };
+    readAhead(true);
     ComposeStillBottoms(ready, change, shown);
+    readAhead(false);
     std::set<double> scales;
     std::vector<Placed> placed(shown.size());
     for (Stage* stage : ready) {

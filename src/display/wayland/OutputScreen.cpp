@@ -1,5 +1,6 @@
 #include "display/wayland/OutputScreen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "display/wayland/CoarseDamage.h"
@@ -175,11 +176,16 @@ OutputScreen::Buffer* OutputScreen::Drawn() {
         }
     }
     if (const std::optional<int> newest = damage_.Newest()) {
-        SDL_Surface& from = buffers_[static_cast<std::size_t>(*newest)].shm->Pixels();
-        for (const SDL_Rect& rect : damage_.Behind(*free)) {
-            SDL_Rect at = rect;
-            SDL_BlitSurface(&from, &rect, &buffer.shm->Pixels(), &at);
-        }
+        // The frames missed overlap (a fish moves a few pixels): each pixel is copied once.
+        const std::vector<SDL_Rect>& behind = damage_.Behind(*free);
+        std::vector<pixman_box32_t> boxes(behind.size());
+        std::transform(behind.begin(), behind.end(), boxes.begin(), [](const SDL_Rect& r) {
+            return pixman_box32_t{r.x, r.y, r.x + r.w, r.y + r.h};
+        });
+        pixman_region32_t region;
+        pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
+        buffer.shm->CopyFrom(*buffers_[static_cast<std::size_t>(*newest)].shm, region);
+        pixman_region32_fini(&region);
     }
     drawn_ = free;
     return &buffer;

@@ -3,6 +3,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <span>
+
 namespace glimmer {
 
 std::unique_ptr<ShmBuffer> ShmBuffer::Make(wl_shm* shm, int width, int height, std::function<void()> onRelease) {
@@ -17,6 +20,8 @@ std::unique_ptr<ShmBuffer> ShmBuffer::Make(wl_shm* shm, int width, int height, s
         close(fd);
         return nullptr;
     }
+    // The pages at once, not one fault at a time as the buffer is first drawn in.
+    ::madvise(memory, size, MADV_POPULATE_WRITE);
     wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(size));
     wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, width, height, stride, WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
@@ -37,6 +42,19 @@ ShmBuffer::ShmBuffer(wl_buffer* buffer, void* memory, std::size_t size, SurfaceH
 SurfaceHandle ShmBuffer::View(const SDL_Rect& area) const {
     auto* first = static_cast<Uint8*>(pixels_->pixels) + area.y * pixels_->pitch + area.x * 4;
     return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(first, area.w, area.h, 32, pixels_->pitch, kPixelFormat));
+}
+
+void ShmBuffer::CopyFrom(const ShmBuffer& other, pixman_region32_t& region) {
+    const int pitch = pixels_->pitch;
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
+    for (const pixman_box32_t& box : std::span(boxes, static_cast<std::size_t>(count))) {
+        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(box.y1) * pitch + box.x1 * 4;
+        const auto bytes = static_cast<std::size_t>(box.x2 - box.x1) * 4;
+        auto* to = static_cast<Uint8*>(pixels_->pixels) + first;
+        const auto* from = static_cast<const Uint8*>(other.pixels_->pixels) + first;
+        for (int row = box.y1; row < box.y2; ++row, to += pitch, from += pitch) std::memcpy(to, from, bytes);
+    }
 }
 
 ShmBuffer::~ShmBuffer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <pixman.h>
 #include <wayland-client.h>
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
     SDL_Surface& Pixels() const { return *pixels_; }
     // A surface over a part of the pixels; nullptr when SDL cannot make one.
     SurfaceHandle View(const SDL_Rect& area) const;
+    // Copies the boxes of the region from a buffer of the same size, row by row.
+    void CopyFrom(const ShmBuffer& other, pixman_region32_t& region);
 
 private:
     ShmBuffer(wl_buffer* buffer, void* memory, std::size_t size, SurfaceHandle pixels, std::function<void()> onRelease);
