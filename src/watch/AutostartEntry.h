@@ -10,8 +10,8 @@ namespace glimmer {
 // The XDG autostart entry that starts the watcher at log-in.
 inline constexpr std::string_view kAutostartFileName = "glimmerdeep-watch.desktop";
 
-// The entry's text: it runs `program` (an absolute path, quoted as the desktop entry
-// specification asks) with "--watch", and `minutes` after it unless empty.
+// The entry's text: it runs `program` (an absolute path, quoted and escaped as desktop
+// entries require) with "--watch", and `minutes` after it unless empty.
 std::string AutostartEntryText(std::string_view program, std::string_view minutes);
 
 // ${XDG_CONFIG_HOME:-$HOME/.config}/autostart/glimmerdeep-watch.desktop from the values of those
