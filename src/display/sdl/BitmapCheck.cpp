@@ -119,32 +119,57 @@ void ConvertRow(const unsigned char* from, int bytesPerPixel, std::uint32_t* to,
     }
 }
 
-// The pixels of an open file of a plain layout, checked to hold them; nullptr when reading fails.
-SurfaceHandle ReadPlain(int fd, const PlainLayout& layout, BitmapSize size, const PixelsWanted& wanted) {
-    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, wanted.format));
+// The pixels of `area` of an open file of a plain layout, checked to hold them: only the
+// area's rows are read. nullptr when reading fails.
+SurfaceHandle ReadPlain(int fd, const PlainLayout& layout, BitmapSize size, SDL_Rect area, const PixelsWanted& wanted) {
+    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, wanted.format));
     if (!pixels) return nullptr;
     const auto rowBytes = static_cast<std::size_t>(size.width * layout.bytesPerPixel + 3) / 4 * 4;
+    const std::size_t columnOffset = static_cast<std::size_t>(area.x) * static_cast<std::size_t>(layout.bytesPerPixel);
+    // Rows are stored from the bottom up unless the height is negative.
+    const int firstStored = layout.topDown ? area.y : size.height - area.y - area.h;
     // A block of rows at a time: few reads, and each block still in the cache when converted.
     constexpr std::size_t kBlockBytes = 256 * 1024;
     const int blockRows = static_cast<int>(std::max<std::size_t>(1, kBlockBytes / rowBytes));
     std::vector<unsigned char> block(rowBytes * static_cast<std::size_t>(blockRows));
-    for (int first = 0; first < size.height; first += blockRows) {
-        const int rows = std::min(blockRows, size.height - first);
+    for (int first = 0; first < area.h; first += blockRows) {
+        const int rows = std::min(blockRows, area.h - first);
         const std::size_t bytes = rowBytes * static_cast<std::size_t>(rows);
-        const off_t at = layout.pixelOffset + static_cast<off_t>(rowBytes) * first;
+        const off_t at = layout.pixelOffset + static_cast<off_t>(rowBytes) * (firstStored + first);
         if (::pread(fd, block.data(), bytes, at) != static_cast<ssize_t>(bytes)) {
             SDL_SetError("the file ended before its pixels");
             return nullptr;
         }
         for (int k = 0; k < rows; ++k) {
-            const int fileRow = first + k;
-            const int y = layout.topDown ? fileRow : size.height - 1 - fileRow;
+            const int storedRow = first + k;
+            const int y = layout.topDown ? storedRow : area.h - 1 - storedRow;
             auto* to = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
-            ConvertRow(block.data() + rowBytes * static_cast<std::size_t>(k), layout.bytesPerPixel, to, size.width,
-                       wanted);
+            ConvertRow(block.data() + rowBytes * static_cast<std::size_t>(k) + columnOffset, layout.bytesPerPixel, to,
+                       area.w, wanted);
         }
     }
     return pixels;
+}
+
+// The area copied out of a picture read whole.
+SurfaceHandle CutOut(SurfaceHandle picture, SDL_Rect area) {
+    SurfaceHandle cut(
+        SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, picture->format->BitsPerPixel, picture->format->format));
+    if (!cut) return nullptr;
+    // Of one format, without blending: a plain copy of the pixels.
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(picture.get(), &area, cut.get(), nullptr) != 0) return nullptr;
+    return cut;
+}
+
+// Pixels read in another format (by SDL's reader) converted to the pixels wanted; the same
+// pixels when they are already. nullptr when memory runs out.
+SurfaceHandle InFormatWanted(SurfaceHandle read, const PixelsWanted& wanted) {
+    if (read->format->format == wanted.format) return read;
+    // The key made transparent before the pixels are converted.
+    if (wanted.key && wanted.format == SDL_PIXELFORMAT_ARGB8888 && read->format->Amask == 0)
+        SDL_SetColorKey(read.get(), SDL_TRUE, SDL_MapRGB(read->format, wanted.key->r, wanted.key->g, wanted.key->b));
+    return SurfaceHandle(SDL_ConvertSurfaceFormat(read.get(), wanted.format, 0));
 }
 
 // Any other kind, through SDL's reader.
@@ -166,7 +191,8 @@ SurfaceHandle ReadThroughSdl(int fd, const PixelsWanted& wanted) {
 
 }  // namespace
 
-SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size, const PixelsWanted& wanted) {
+SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size, const PixelsWanted& wanted,
+                         const std::optional<SDL_Rect>& part) {
     const int fd = OpenForReading(fileName);
     if (fd < 0) {
         SDL_SetError("%s", std::strerror(errno));
@@ -183,19 +209,14 @@ SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size, const Pix
         return nullptr;
     }
     if (const std::optional<PlainLayout> layout = PlainLayoutOf(fd)) {
-        SurfaceHandle read = ReadPlain(fd, *layout, size, wanted);
+        SurfaceHandle read =
+            ReadPlain(fd, *layout, size, part.value_or(SDL_Rect{0, 0, size.width, size.height}), wanted);
         ::close(fd);
         return read;
     }
-    return ReadThroughSdl(fd, wanted);
-}
-
-SurfaceHandle InFormatWanted(SurfaceHandle read, const PixelsWanted& wanted) {
-    if (read->format->format == wanted.format) return read;
-    // The key made transparent before the pixels are converted.
-    if (wanted.key && wanted.format == SDL_PIXELFORMAT_ARGB8888 && read->format->Amask == 0)
-        SDL_SetColorKey(read.get(), SDL_TRUE, SDL_MapRGB(read->format, wanted.key->r, wanted.key->g, wanted.key->b));
-    return SurfaceHandle(SDL_ConvertSurfaceFormat(read.get(), wanted.format, 0));
+    SurfaceHandle whole = ReadThroughSdl(fd, wanted);
+    if (whole && part) return CutOut(std::move(whole), *part);
+    return whole;
 }
 
 }  // namespace glimmer

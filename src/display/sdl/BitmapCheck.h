@@ -33,10 +33,10 @@ struct PixelsWanted {
 // size. nullptr otherwise, with SDL's error saying why. Plain 24-bit files and 32-bit files with
 // an alpha channel in its usual place (as the art is made) are read straight into the pixels
 // wanted, a block of rows at a time; any other kind through SDL's reader and converted.
-SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size, const PixelsWanted& wanted = {});
-
-// Pixels read in another format (by SDL's reader) converted to the pixels wanted; the same
-// pixels when they are already. nullptr when memory runs out.
-SurfaceHandle InFormatWanted(SurfaceHandle read, const PixelsWanted& wanted);
+// With `part` (inside the picture), the pixels of that part alone: of a plain file only the
+// part's rows are read, so that a strip of a large picture costs no more than its rows; of any
+// other the whole is read and the part cut out.
+SurfaceHandle ReadBitmap(const std::string& fileName, BitmapSize size, const PixelsWanted& wanted = {},
+                         const std::optional<SDL_Rect>& part = std::nullopt);
 
 }  // namespace glimmer

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "display/sdl/BitmapCheck.h"
-#include "display/sdl/BitmapPart.h"
 #include "display/sdl/MemoryPages.h"
 #include "display/sdl/PictureScale.h"
 #include "model/StageGeometry.h"
@@ -174,10 +173,10 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
     const bool whole = part.width == source.size.width && part.height == source.size.height;
     const PixelsWanted wanted = WantedOf(source.keyMode);
     const auto read = [&](const std::string& file, BitmapSize size, int fineness) {
-        return whole ? ReadBitmap(file, size, wanted)
-                     : ReadBitmapPart(
-                           file, size,
-                           {part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness});
+        if (whole) return ReadBitmap(file, size, wanted);
+        return ReadBitmap(
+            file, size, wanted,
+            SDL_Rect{part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness});
     };
     for (int fineness : order) {
         const std::string file = SetFile(source.fileName, fineness);
@@ -195,9 +194,7 @@ PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) cons
 
     const SDL_Point size = Size(picture, scale);
     const bool opaque = source.keyMode == KeyModeOpaque;
-    // Each step lets go of the picture before it: a large one is held at most twice at a time. A
-    // reader that gives the file's own format (SDL's) is converted here.
-    loaded = InFormatWanted(std::move(loaded), WantedOf(source.keyMode));
+    // Each step lets go of the picture before it: a large one is held at most twice at a time.
     if (loaded && !opaque && !Premultiply(*loaded)) loaded.reset();
     if (loaded && (size.x != loaded->w || size.y != loaded->h))
         loaded = ScaledPicture(std::move(loaded), size.x, size.y);

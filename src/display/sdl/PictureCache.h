@@ -46,7 +46,7 @@ public:
     // distinct reason.
     PictureId Load(const std::string& fileName, int keyMode);
     // The same for only a part of the picture (in its pixels at scale 1): only the part is read
-    // (see ReadBitmapPart) and made ready; kNoPicture also when the part is not inside it.
+    // (see ReadBitmap) and made ready; kNoPicture also when the part is not inside it.
     PictureId Load(const std::string& fileName, int keyMode, PicturePart part);
     // Whether the picture covers everything under it.
     bool Opaque(PictureId picture) const;
