@@ -30,13 +30,19 @@ changed=$(compare -metric AE "$shots/wayland-second.png" "$work/later.png" null:
 
 # At output scale 2 the picture is drawn in the output's own pixels, as sharp as at scale 1: a
 # picture drawn at half the size and enlarged has far fewer edges.
+# Until the scene has drawn at the new scale the compositor enlarges the old picture: on a loaded
+# machine that takes a while.
 swaymsg output "$second" scale 2 >/dev/null
-sleep 1
-wait_for_picture "$second" wayland-second-scale2
-[ "$(identify -format '%wx%h' "$shots/wayland-second-scale2.png")" = 1280x720 ] || fail "the scaled output is not covered"
 edges() { convert "$1" -colorspace gray -edge 1 -format '%[fx:mean]' info:; }
-awk -v scaled="$(edges "$shots/wayland-second-scale2.png")" -v plain="$(edges "$shots/wayland-second.png")" \
-  'BEGIN { exit !(scaled > 0.8 * plain) }' || fail "the picture at scale 2 is blurred"
+sharp=''
+for _ in $(seq 20); do
+  sleep 1
+  wait_for_picture "$second" wayland-second-scale2
+  awk -v scaled="$(edges "$shots/wayland-second-scale2.png")" -v plain="$(edges "$shots/wayland-second.png")" \
+    'BEGIN { exit !(scaled > 0.8 * plain) }' && sharp=1 && break
+done
+[ "$(identify -format '%wx%h' "$shots/wayland-second-scale2.png")" = 1280x720 ] || fail "the scaled output is not covered"
+[ -n "$sharp" ] || fail "the picture at scale 2 is blurred"
 swaymsg output "$second" scale 1 >/dev/null
 
 # The sound keys leave it running.

@@ -92,8 +92,9 @@ wait_for_picture() {
   fail "$1 shows no picture"
 }
 
-# A key pressed through a virtual keyboard of its own; the seat has none until wtype makes one.
-press_key() { wtype -s 1000 "$1"; }
+# A key pressed through a virtual keyboard of its own; the seat has none until wtype makes one,
+# and a client on a loaded machine takes up the new keyboard late: the key comes 2 s after it.
+press_key() { wtype -s 2000 "$1"; }
 
 # The steps given (tests/e2e/tools/virtual_pointer.cpp) done with a virtual pointer of its own.
 pointer() { "$VIRTUAL_POINTER" "$@"; }
