@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "display/sdl/MemoryPages.h"
+
 namespace glimmer {
 
 namespace {
@@ -122,7 +124,8 @@ void ConvertRow(const unsigned char* from, int bytesPerPixel, std::uint32_t* to,
 // The pixels of `area` of an open file of a plain layout, checked to hold them: only the
 // area's rows are read. nullptr when reading fails.
 SurfaceHandle ReadPlain(int fd, const PlainLayout& layout, BitmapSize size, SDL_Rect area, const PixelsWanted& wanted) {
-    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, wanted.format));
+    // Every pixel is written below.
+    SurfaceHandle pixels(NewUnclearedSurface(area.w, area.h, wanted.format));
     if (!pixels) return nullptr;
     const auto rowBytes = static_cast<std::size_t>(size.width * layout.bytesPerPixel + 3) / 4 * 4;
     const std::size_t columnOffset = static_cast<std::size_t>(area.x) * static_cast<std::size_t>(layout.bytesPerPixel);

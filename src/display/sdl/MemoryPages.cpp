@@ -49,4 +49,21 @@ void TakePagesAtOnce(const SDL_Surface& surface) {
     if (surface.pixels) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 }
 
+SDL_Surface* NewUnclearedSurface(int width, int height, Uint32 pixelFormat) {
+    const int pitch = width * 4;
+    void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height));
+    if (!pixels) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, pixelFormat);
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    // The surface owns its pixels: SDL frees them with it, as it does those it made itself.
+    surface->flags &= ~SDL_PREALLOC;
+    return surface;
+}
+
 }  // namespace glimmer

@@ -157,7 +157,7 @@ void PictureCache::KeepScales(const std::set<double>& scales) {
     std::erase_if(scaled_, [&](const auto& entry) { return !scales.contains(entry.first); });
 }
 
-std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& source, double scale) const {
+SurfaceHandle PictureCache::ReadFinestNeeded(const Source& source, double scale) const {
     // The smallest set at least as fine as the scale, then the finer ones, then the coarser
     // ones from the finest down; the scene's own file is always there to fall back on. A finer
     // file that is not exactly that many times the size of the scene's own (one left from
@@ -181,28 +181,49 @@ std::pair<SurfaceHandle, int> PictureCache::ReadFinestNeeded(const Source& sourc
     for (int fineness : order) {
         const std::string file = SetFile(source.fileName, fineness);
         const BitmapSize size{source.size.width * fineness, source.size.height * fineness};
-        if (fineness == 1) return {read(file, size, 1), 1};
-        if (SurfaceHandle picture = read(file, size, fineness)) return {std::move(picture), fineness};
+        if (fineness == 1) return read(file, size, 1);
+        if (SurfaceHandle picture = read(file, size, fineness)) return picture;
     }
-    return {nullptr, 1};
+    return nullptr;
+}
+
+SurfaceHandle PictureCache::ReadPremultiplied(const Source& source, double scale, Decoded& failed) const {
+    SurfaceHandle loaded = ReadFinestNeeded(source, scale);
+    if (!loaded) {
+        failed = {nullptr, "cannot read the picture", SDL_GetError()};
+        return nullptr;
+    }
+    if (source.keyMode != KeyModeOpaque && !Premultiply(*loaded)) {
+        failed = {nullptr, "cannot convert the picture", SDL_GetError()};
+        return nullptr;
+    }
+    return loaded;
 }
 
 PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) const {
     const Source& source = sources_[static_cast<std::size_t>(picture)];
-    auto [loaded, fineness] = ReadFinestNeeded(source, scale);
-    if (!loaded) return {nullptr, "cannot read the picture", SDL_GetError()};
+    Decoded decoded;
+    SurfaceHandle loaded = ReadPremultiplied(source, scale, decoded);
+    if (!loaded) return decoded;
 
     const SDL_Point size = Size(picture, scale);
-    const bool opaque = source.keyMode == KeyModeOpaque;
     // Each step lets go of the picture before it: a large one is held at most twice at a time.
-    if (loaded && !opaque && !Premultiply(*loaded)) loaded.reset();
-    if (loaded && (size.x != loaded->w || size.y != loaded->h))
-        loaded = ScaledPicture(std::move(loaded), size.x, size.y);
-    if (loaded && opaque && loaded->format->format != pixelFormat_)
+    if (size.x != loaded->w || size.y != loaded->h) loaded = ScaledPicture(std::move(loaded), size.x, size.y);
+    if (loaded && source.keyMode == KeyModeOpaque && loaded->format->format != pixelFormat_)
         loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), pixelFormat_, 0));
     PictureHandle ready = loaded ? Picture::Of(std::move(loaded)) : nullptr;
     if (!ready) return {nullptr, "cannot convert the picture", SDL_GetError()};
     return {std::move(ready), {}, {}};
+}
+
+void PictureCache::DrawStraight(PictureId picture, double scale, SDL_Surface& onto, SDL_Point at) {
+    if (!Known(picture) || sources_[static_cast<std::size_t>(picture)].unreadable) return;
+    Decoded failed;
+    const SurfaceHandle loaded = ReadPremultiplied(sources_[static_cast<std::size_t>(picture)], scale, failed);
+    const SDL_Point size = Size(picture, scale);
+    if (loaded && DrawScaled(*loaded, onto, {at.x, at.y, size.x, size.y})) return;
+    if (loaded) failed = {nullptr, "cannot draw the picture", SDL_GetError()};
+    Keep(picture, scale, std::move(failed));
 }
 
 void PictureCache::Keep(PictureId picture, double scale, Decoded decoded) {

@@ -53,6 +53,10 @@ public:
     // The picture at `scale` device pixels a logical pixel, read on first use (and again after
     // it was let go of); nullptr when it cannot be read.
     const glimmer::Picture* Picture(PictureId picture, double scale);
+    // Draws the picture at `scale` straight from its file onto `onto`, its top left corner at
+    // `at`: for a picture drawn only once (into the still bottom), which is then never held
+    // scaled. Nothing when it cannot be read, which is said as for Picture.
+    void DrawStraight(PictureId picture, double scale, SDL_Surface& onto, SDL_Point at);
     // Reads the pictures of the list not yet read at `scale`, two at a time: the first frame
     // needs many, some large.
     void ReadAhead(const std::vector<PictureId>& pictures, double scale);
@@ -78,12 +82,15 @@ private:
         std::string what, reason;
     };
     bool Known(PictureId picture) const;
+    // The pixels of the file of the set chosen for the scale, premultiplied where they blend;
+    // nullptr when they cannot be read, and `failed` says why. Touches nothing of the cache.
+    SurfaceHandle ReadPremultiplied(const Source& source, double scale, Decoded& failed) const;
     // Touches nothing of the cache, so that several pictures can be read at once.
     Decoded Decode(PictureId picture, double scale) const;
     // Holds a picture read, or says why it could not be and does not try it again.
     void Keep(PictureId picture, double scale, Decoded decoded);
-    // The file of the set chosen for the scale, read, and how many times finer than scale 1 it is.
-    std::pair<SurfaceHandle, int> ReadFinestNeeded(const Source& source, double scale) const;
+    // The file of the set chosen for the scale, read.
+    SurfaceHandle ReadFinestNeeded(const Source& source, double scale) const;
     // Many files missing for one reason (an empty installation folder) make one line.
     void Report(const std::string& what, const std::string& fileName, const std::string& reason);
 

@@ -2,41 +2,69 @@
 
 #include <cairo.h>
 
+#include <optional>
+
+#include "display/sdl/MemoryPages.h"
+
 namespace glimmer {
 
 namespace {
 
-cairo_surface_t* CairoView(SDL_Surface& surface, cairo_format_t format) {
+std::optional<cairo_format_t> CairoFormat(Uint32 pixelFormat) {
+    switch (pixelFormat) {
+        case SDL_PIXELFORMAT_ARGB8888: return CAIRO_FORMAT_ARGB32;
+        case SDL_PIXELFORMAT_RGB888: return CAIRO_FORMAT_RGB24;
+        case SDL_PIXELFORMAT_RGB565: return CAIRO_FORMAT_RGB16_565;
+        default: return std::nullopt;
+    }
+}
+
+cairo_surface_t* CairoView(const SDL_Surface& surface, cairo_format_t format) {
     return cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface.pixels), format, surface.w,
                                                surface.h, surface.pitch);
 }
 
-}  // namespace
-
-SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height) {
-    const Uint32 format = picture->format->format;
-    const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
-    const cairo_format_t cairoFormat = withAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
-    SurfaceHandle scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
-    if (!scaled) return nullptr;
-
-    cairo_surface_t* from = CairoView(*picture, cairoFormat);
-    cairo_surface_t* into = CairoView(*scaled, cairoFormat);
+// Scales the picture into the rectangle `at` of `onto`: over what is there, or in its place.
+bool Paint(const SDL_Surface& picture, SDL_Surface& onto, SDL_Rect at, cairo_operator_t how) {
+    const std::optional<cairo_format_t> fromFormat = CairoFormat(picture.format->format);
+    const std::optional<cairo_format_t> intoFormat = CairoFormat(onto.format->format);
+    if (!fromFormat || !intoFormat) {
+        SDL_SetError("no picture is scaled in this pixel format");
+        return false;
+    }
+    cairo_surface_t* from = CairoView(picture, *fromFormat);
+    cairo_surface_t* into = CairoView(onto, *intoFormat);
     cairo_t* cairo = cairo_create(into);
-    cairo_scale(cairo, static_cast<double>(width) / picture->w, static_cast<double>(height) / picture->h);
+    cairo_rectangle(cairo, at.x, at.y, at.w, at.h);
+    cairo_clip(cairo);
+    cairo_translate(cairo, at.x, at.y);
+    cairo_scale(cairo, static_cast<double>(at.w) / picture.w, static_cast<double>(at.h) / picture.h);
     cairo_set_source_surface(cairo, from, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
-    // An opaque picture's edge pixels are not mixed with the nothing around it.
+    // A picture's edge pixels are not mixed with the nothing around it.
     cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_set_operator(cairo, how);
     cairo_paint(cairo);
     const bool painted = cairo_status(cairo) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cairo);
     cairo_surface_finish(into);
     cairo_surface_destroy(into);
     cairo_surface_destroy(from);
-    if (!painted) return nullptr;
+    if (!painted) SDL_OutOfMemory();
+    return painted;
+}
+
+}  // namespace
+
+SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height) {
+    // Painted whole below: the source is extended to every edge.
+    SurfaceHandle scaled(NewUnclearedSurface(width, height, picture->format->format));
+    if (!scaled || !Paint(*picture, *scaled, {0, 0, width, height}, CAIRO_OPERATOR_SOURCE)) return nullptr;
     return scaled;
+}
+
+bool DrawScaled(const SDL_Surface& picture, SDL_Surface& onto, SDL_Rect at) {
+    return Paint(picture, onto, at, picture.format->Amask ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
 }
 
 }  // namespace glimmer

@@ -11,4 +11,10 @@ namespace glimmer {
 // held only once beside its scaled copy. nullptr when memory runs out.
 SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height);
 
+// The picture (as above) scaled the same way straight onto `onto` (RGB888, RGB565 or
+// ARGB8888), filling the rectangle `at`: blended over what is there when it has an alpha
+// channel, else covering it. For a picture drawn once, which then need not be held scaled.
+// False when `onto` has another format or memory runs out.
+bool DrawScaled(const SDL_Surface& picture, SDL_Surface& onto, SDL_Rect at);
+
 }  // namespace glimmer

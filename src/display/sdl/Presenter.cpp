@@ -24,14 +24,19 @@ public:
         if (!screen) return {};
         const bool fresh = screen != screen_ || screen->w != width_ || screen->h != height_;
         if (fresh) {
-            // A new framebuffer (first frame, or the window changed size): what lies beyond the
-            // view starts black.
-            SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
             screen_ = screen;
             width_ = screen->w;
             height_ = screen->h;
             place_ = StageIn(screen->w, screen->h);
             const SDL_Rect& view = place_.view;
+            // A new framebuffer (first frame, or the window changed size): what lies beyond the
+            // view starts black; the view is composed whole for the first picture.
+            const SDL_Rect beyond[] = {{0, 0, screen->w, view.y},
+                                       {0, view.y + view.h, screen->w, screen->h - view.y - view.h},
+                                       {0, view.y, view.x, view.h},
+                                       {view.x + view.w, view.y, screen->w - view.x - view.w, view.h}};
+            for (const SDL_Rect& band : beyond)
+                if (band.w > 0 && band.h > 0) SDL_FillRect(screen, &band, SDL_MapRGB(screen->format, 0, 0, 0));
             inPlace_ = screen->format->format == pixelFormat_;
             canvas_.reset(inPlace_ ? SDL_CreateRGBSurfaceWithFormatFrom(
                                          static_cast<Uint8*>(screen->pixels) + view.y * screen->pitch +

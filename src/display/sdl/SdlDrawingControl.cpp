@@ -241,12 +241,18 @@ Placed SdlDrawingControl::PlaceOn(const StagePlace& place, const Drawn& drawn, b
 void SdlDrawingControl::ComposeStillBottoms(const std::vector<Stage*>& stages, const Change& change,
                                             const std::vector<Drawn>& shown) {
     const std::size_t count = change.stillBottom;
-    std::vector<Placed> placed(count);
     bool composed = false, everyStageHolds = true;
     for (Stage* stage : stages) {
         if (stage->HoldsStillBottom(change, shown)) continue;
-        for (std::size_t k = 0; k < count; ++k) placed[k] = PlaceOn(stage->Place(), shown[k]);
-        stage->ComposeStillBottom(change, shown, placed);
+        // Each picture is read, scaled and drawn at once, and let go of before the next: the
+        // large pictures under everything are never held scaled.
+        stage->ComposeStillBottom(change, shown, [&](SDL_Surface& bottom) {
+            const StagePlace& place = stage->Place();
+            for (std::size_t k = 0; k < count; ++k) {
+                const SDL_Rect at = PlaceOn(place, shown[k], false).at;
+                pictures_.DrawStraight(shown[k].picture, place.scale, bottom, {at.x, at.y});
+            }
+        });
         composed = true;
         everyStageHolds = everyStageHolds && stage->HoldsStillBottom(change, shown);
     }
@@ -290,22 +296,14 @@ bool SdlDrawingControl::PresentFlipped() {
         if (redrawEverything_) screen.stage->ShowAgain();
         if (screen.stage->Prepare()) ready.push_back(screen.stage.get());
     }
-    // The pictures not read yet (all of them, for the first frame) are read together: those of a
-    // still bottom to compose first, let go of once it is, then the others, so that the large
-    // pictures of the two are never held at once.
-    const auto readAhead = [&](bool bottom) {
-        for (Stage* stage : ready) {
-            const bool held = stage->HoldsStillBottom(change, shown);
-            const std::size_t first = held ? change.stillBottom : 0;
-            const std::size_t end = !bottom ? shown.size() : held ? first : change.stillBottom;
-            std::vector<PictureId> needed;
-            for (std::size_t k = first; k < end; ++k) needed.push_back(shown[k].picture);
-            pictures_.ReadAhead(needed, stage->Place().scale);
-        }
-    };
-    readAhead(true);
     ComposeStillBottoms(ready, change, shown);
-    readAhead(false);
+    // The pictures not read yet (all of them, for the first frame) are read together.
+    for (Stage* stage : ready) {
+        const std::size_t first = stage->HoldsStillBottom(change, shown) ? change.stillBottom : 0;
+        std::vector<PictureId> needed;
+        for (std::size_t k = first; k < shown.size(); ++k) needed.push_back(shown[k].picture);
+        pictures_.ReadAhead(needed, stage->Place().scale);
+    }
     std::set<double> scales;
     std::vector<Placed> placed(shown.size());
     for (Stage* stage : ready) {

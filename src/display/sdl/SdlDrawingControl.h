@@ -119,10 +119,10 @@ private:
     bool CoversEveryStage(PictureId picture, std::int32_t x, std::int32_t y);
     // Where a draw lies on a stage of that place and scale, and what it draws there; without
     // its picture (only where it lies) when !withPicture.
-    Placed PlaceOn(const StagePlace& place, const Drawn& drawn, bool withPicture = true);
-    // Composes the still bottom of every stage that does not hold it yet, then lets go of the
-    // pictures it stands for (read again only when a stage must compose it anew, after a change
-    // of size), before the pictures over it are read.
+    Placed PlaceOn(const StagePlace& place, const Drawn& drawn, bool withPicture);
+    // Composes the still bottom of every stage that does not hold it yet, its pictures drawn
+    // straight from their files, before the pictures over it are read; then lets go of any of
+    // them held scaled (one that was drawn over the bottom before it became still).
     void ComposeStillBottoms(const std::vector<Stage*>& stages, const Change& change, const std::vector<Drawn>& shown);
 
     const Clock& clock_;

@@ -64,19 +64,15 @@ bool Stage::HoldsStillBottom(const Change& change, const std::vector<Drawn>& dra
                       [](const Drawn& a, const Drawn& b) { return a.SameAs(b); });
 }
 
-void Stage::ComposeStillBottom(const Change& change, const std::vector<Drawn>& drawn,
-                               const std::vector<Placed>& placed) {
+void Stage::ComposeStillBottom(const Change& change, const std::vector<Drawn>& drawn, const BottomPainter& paint) {
     const std::size_t count = change.stillBottom;
     if (count == 0 || HoldsStillBottom(change, drawn)) return;
     bottom_.reset();
     const SDL_Surface& canvas = *canvas_.surface;
+    // A new surface is black.
     SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 0, canvas.format->format));
     if (!pixels) return;
-    // A new surface is black.
-    if (const PixmanImage view = PixmanView(*pixels)) {
-        for (std::size_t k = 0; k < count; ++k)
-            if (placed[k].picture) placed[k].picture->DrawOnto(view.get(), {placed[k].at.x, placed[k].at.y}, nullptr);
-    }
+    paint(*pixels);
     bottom_ = Picture::Of(std::move(pixels));
     if (bottom_) bottomDraws_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(count));
 }

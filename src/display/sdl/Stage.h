@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,9 +42,11 @@ public:
     // Whether the composed still bottom holds the first change.stillBottom draws, so that their
     // pictures are not needed; false when there is none.
     bool HoldsStillBottom(const Change& change, const std::vector<Drawn>& drawn) const;
-    // Composes the still bottom from its draws when it does not hold them yet; `placed` has
-    // those first change.stillBottom draws at their places on this stage. Prepare comes first.
-    void ComposeStillBottom(const Change& change, const std::vector<Drawn>& drawn, const std::vector<Placed>& placed);
+    // Draws the pictures of the still bottom onto it, in order, over black.
+    using BottomPainter = std::function<void(SDL_Surface& bottom)>;
+    // Composes the still bottom from its draws when it does not hold them yet: the first
+    // change.stillBottom of `drawn`, which `paint` draws. Prepare comes first.
+    void ComposeStillBottom(const Change& change, const std::vector<Drawn>& drawn, const BottomPainter& paint);
     // The view (the stage and its margins) as last composed; nullptr before the first presentation.
     const SDL_Surface* Canvas() const { return canvas_.surface; }
 
