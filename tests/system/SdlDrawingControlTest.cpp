@@ -691,6 +691,54 @@ TEST(PictureSets, EveryGeneratedPictureIsReadFromEachSet) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// The still bottom is composed straight from the files, its upper and lower halves at once,
+// each reading only the rows it needs of each picture: at every scale it is the same as the
+// pictures read whole, scaled and drawn one over the other (within a level or two: each is
+// blended as it is scaled, not scaled first), with no seam where the halves meet.
+// The water covers the stage, the artifacts cross the middle, the plants hang off the left edge
+// and the bubble lies in the lower half alone.
+TEST(PictureSets, PicturesComposedStraightFromTheirFilesMatchThoseReadWhole) {
+    const std::string home = GLIMMERDEEP_HOME_DIR;
+    const struct {
+        std::string_view file;
+        int keyMode;
+        SDL_FPoint at;  // in parts of the stage's width and height
+    } draws[] = {{kWaterPicture, KeyModeOpaque, {0, 0}},
+                 {kArtifactsPicture, KeyModeTransparent, {0, 0.35f}},
+                 {kPlantsPicture, KeyModeTransparent, {-0.3f, 0.2f}},
+                 {kBubblePictures[2], KeyModeTransparent, {0.5f, 0.8f}}};
+    for (const double scale : {0.375, 1.0, 1.28, 1.8, 2.4, 3.6}) {
+        SCOPED_TRACE(scale);
+        PictureCache pictures(SDL_PIXELFORMAT_RGB888);
+        const int width = static_cast<int>(std::lround(800 * scale)),
+                  height = static_cast<int>(std::lround(600 * scale));
+        SurfaceHandle expected(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888));
+        SurfaceHandle composed(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB888));
+        ASSERT_TRUE(expected && composed);
+        SDL_FillRect(composed.get(), nullptr, SDL_MapRGB(composed->format, 255, 0, 255));  // not cleared yet
+        const PixmanImage expectedView = PixmanView(*expected);
+        std::vector<PictureCache::Straight> straight;
+        for (const auto& draw : draws) {
+            const PictureId picture = pictures.Load(home + std::string(draw.file), draw.keyMode);
+            const SDL_Point at{static_cast<int>(draw.at.x * width), static_cast<int>(draw.at.y * height)};
+            straight.push_back({picture, at});
+            pictures.Picture(picture, scale)->DrawOnto(expectedView.get(), at, nullptr);
+            pictures.LetGo(picture);
+        }
+        pictures.ComposeFromFiles(straight, scale, *composed);
+
+        int worst = 0;
+        SDL_Point worstAt{};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Colour a = PixelOf(*expected, x, y), b = PixelOf(*composed, x, y);
+                const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                if (difference > worst) worst = difference, worstAt = {x, y};
+            }
+        EXPECT_LE(worst, 2) << "at " << worstAt.x << ", " << worstAt.y;
+    }
+}
+
 // Windows that cannot be made, as where the desktop has no monitor.
 class NoWindows final : public SceneWindows {
 public:

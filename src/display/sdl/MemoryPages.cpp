@@ -50,13 +50,14 @@ void TakePagesAtOnce(const SDL_Surface& surface) {
 }
 
 SDL_Surface* NewUnclearedSurface(int width, int height, Uint32 pixelFormat) {
-    const int pitch = width * 4;
+    const int pitch = (width * SDL_BYTESPERPIXEL(pixelFormat) + 3) / 4 * 4;
     void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height));
     if (!pixels) {
         SDL_OutOfMemory();
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, pixelFormat);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, SDL_BITSPERPIXEL(pixelFormat), pitch, pixelFormat);
     if (!surface) {
         SDL_free(pixels);
         return nullptr;

@@ -16,7 +16,7 @@ void BackLargeSdlBlocksWithHugePages();
 // cannot.
 void TakePagesAtOnce(const SDL_Surface& surface);
 
-// A new surface of 32-bit pixels left as the system gives them, for a maker that writes every
+// A new surface whose pixels are left as the system gives them, for a maker that writes every
 // one: SDL clears a new surface's pixels first, a pass over megabytes that a picture read or
 // scaled straight after does not need. Freed with SDL_FreeSurface as any other; nullptr when
 // memory runs out.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "display/sdl/BitmapCheck.h"
 #include "display/sdl/MemoryPages.h"
@@ -44,6 +45,24 @@ PixelsWanted WantedOf(int keyMode) {
     const bool opaque = keyMode == KeyModeOpaque;
     return {opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
             opaque ? std::nullopt : std::optional(kKeyColour)};
+}
+
+// Runs job(0) to job(count - 1), each once, on this thread and, where there is more than one
+// job and core, at once on one more. The helper is one of SDL's own threads: SDL frees what it
+// keeps for a thread (its error text) only when one of its own ends.
+void InTwo(std::size_t count, const std::function<void(std::size_t)>& job) {
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t k = next++; k < count; k = next++) job(k);
+    };
+    using Work = decltype(work);
+    const auto run = [](void* data) {
+        (*static_cast<Work*>(data))();
+        return 0;
+    };
+    SDL_Thread* helper = count > 1 && SDL_GetCPUCount() > 1 ? SDL_CreateThread(run, "glimmer-read", &work) : nullptr;
+    work();
+    if (helper) SDL_WaitThread(helper, nullptr);
 }
 
 // A side of a picture of the scene (in logical pixels) at that scale.
@@ -122,22 +141,8 @@ void PictureCache::ReadAhead(const std::vector<PictureId>& pictures, double scal
             toRead.push_back(picture);
     if (toRead.empty()) return;
     std::vector<Decoded> decoded(toRead.size());
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t k = next++; k < toRead.size(); k = next++) decoded[k] = Decode(toRead[k], scale);
-    };
-    // Two at a time at most: a large picture is held twice while it is read and scaled. The
-    // helper is one of SDL's own threads: SDL frees what it keeps for a thread (its error text)
-    // only when one of its own ends.
-    using Work = decltype(work);
-    const auto run = [](void* data) {
-        (*static_cast<Work*>(data))();
-        return 0;
-    };
-    SDL_Thread* helper =
-        toRead.size() > 1 && SDL_GetCPUCount() > 1 ? SDL_CreateThread(run, "glimmer-read", &work) : nullptr;
-    work();
-    if (helper) SDL_WaitThread(helper, nullptr);
+    // Two at a time at most: a large picture is held twice while it is read and scaled.
+    InTwo(toRead.size(), [&](std::size_t k) { decoded[k] = Decode(toRead[k], scale); });
     for (std::size_t k = 0; k < toRead.size(); ++k) Keep(toRead[k], scale, std::move(decoded[k]));
 }
 
@@ -157,7 +162,8 @@ void PictureCache::KeepScales(const std::set<double>& scales) {
     std::erase_if(scaled_, [&](const auto& entry) { return !scales.contains(entry.first); });
 }
 
-SurfaceHandle PictureCache::ReadFinestNeeded(const Source& source, double scale) const {
+PictureCache::Rows PictureCache::ReadFinestNeeded(const Source& source, double scale,
+                                                  std::optional<RowSpan> shown) const {
     // The smallest set at least as fine as the scale, then the finer ones, then the coarser
     // ones from the finest down; the scene's own file is always there to fall back on. A finer
     // file that is not exactly that many times the size of the scene's own (one left from
@@ -168,42 +174,50 @@ SurfaceHandle PictureCache::ReadFinestNeeded(const Source& source, double scale)
         if (fineness >= scale) order.push_back(fineness);
     for (auto fineness = std::rbegin(kSets); fineness != std::rend(kSets); ++fineness)
         if (*fineness < scale) order.push_back(*fineness);
-    // Of a picture not kept whole, only the part kept is read.
     const PicturePart& part = source.part;
-    const bool whole = part.width == source.size.width && part.height == source.size.height;
     const PixelsWanted wanted = WantedOf(source.keyMode);
     const auto read = [&](const std::string& file, BitmapSize size, int fineness) {
-        if (whole) return ReadBitmap(file, size, wanted);
-        return ReadBitmap(
-            file, size, wanted,
-            SDL_Rect{part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness});
+        // Of a picture not kept whole, only the part kept is read; of the rows shown, only those
+        // they are scaled from and those the filter reaches around them.
+        SDL_Rect area{part.x * fineness, part.y * fineness, part.width * fineness, part.height * fineness};
+        const int whole = area.h;
+        int first = 0;
+        if (shown) {
+            const double perRow = static_cast<double>(whole) / shown->height;
+            const int reach = static_cast<int>(std::ceil(2 * perRow)) + 2;
+            first = std::max(0, static_cast<int>(std::floor(shown->top * perRow)) - reach);
+            const int end = std::min(whole, static_cast<int>(std::ceil(shown->bottom * perRow)) + reach);
+            area.y += first;
+            area.h = end - first;
+        }
+        const bool entire = area.w == size.width && area.h == size.height;
+        return Rows{entire ? ReadBitmap(file, size, wanted) : ReadBitmap(file, size, wanted, area), first, whole};
     };
     for (int fineness : order) {
         const std::string file = SetFile(source.fileName, fineness);
         const BitmapSize size{source.size.width * fineness, source.size.height * fineness};
-        if (fineness == 1) return read(file, size, 1);
-        if (SurfaceHandle picture = read(file, size, fineness)) return picture;
+        Rows rows = read(file, size, fineness);
+        if (rows.pixels || fineness == 1) return rows;
     }
-    return nullptr;
+    return {};
 }
 
-SurfaceHandle PictureCache::ReadPremultiplied(const Source& source, double scale, Decoded& failed) const {
-    SurfaceHandle loaded = ReadFinestNeeded(source, scale);
-    if (!loaded) {
+PictureCache::Rows PictureCache::ReadPremultiplied(const Source& source, double scale, Decoded& failed,
+                                                   std::optional<RowSpan> shown) const {
+    Rows rows = ReadFinestNeeded(source, scale, shown);
+    if (!rows.pixels) {
         failed = {nullptr, "cannot read the picture", SDL_GetError()};
-        return nullptr;
-    }
-    if (source.keyMode != KeyModeOpaque && !Premultiply(*loaded)) {
+    } else if (source.keyMode != KeyModeOpaque && !Premultiply(*rows.pixels)) {
         failed = {nullptr, "cannot convert the picture", SDL_GetError()};
-        return nullptr;
+        rows.pixels.reset();
     }
-    return loaded;
+    return rows;
 }
 
 PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) const {
     const Source& source = sources_[static_cast<std::size_t>(picture)];
     Decoded decoded;
-    SurfaceHandle loaded = ReadPremultiplied(source, scale, decoded);
+    SurfaceHandle loaded = ReadPremultiplied(source, scale, decoded).pixels;
     if (!loaded) return decoded;
 
     const SDL_Point size = Size(picture, scale);
@@ -216,14 +230,35 @@ PictureCache::Decoded PictureCache::Decode(PictureId picture, double scale) cons
     return {std::move(ready), {}, {}};
 }
 
-void PictureCache::DrawStraight(PictureId picture, double scale, SDL_Surface& onto, SDL_Point at) {
-    if (!Known(picture) || sources_[static_cast<std::size_t>(picture)].unreadable) return;
-    Decoded failed;
-    const SurfaceHandle loaded = ReadPremultiplied(sources_[static_cast<std::size_t>(picture)], scale, failed);
-    const SDL_Point size = Size(picture, scale);
-    if (loaded && DrawScaled(*loaded, onto, {at.x, at.y, size.x, size.y})) return;
-    if (loaded) failed = {nullptr, "cannot draw the picture", SDL_GetError()};
-    Keep(picture, scale, std::move(failed));
+void PictureCache::ComposeFromFiles(const std::vector<Straight>& draws, double scale, SDL_Surface& onto) {
+    struct Band {
+        SDL_Rect rows;
+        std::vector<std::pair<PictureId, Decoded>> failed;
+    };
+    const int half = onto.h / 2;
+    Band bands[] = {{{0, 0, onto.w, half}, {}}, {{0, half, onto.w, onto.h - half}, {}}};
+    // Each band touches only its own rows of `onto`, and nothing of the cache.
+    InTwo(std::size(bands), [&](std::size_t k) {
+        Band& band = bands[k];
+        SDL_FillRect(&onto, &band.rows, SDL_MapRGB(onto.format, 0, 0, 0));
+        for (const Straight& draw : draws) {
+            if (!Known(draw.picture) || sources_[static_cast<std::size_t>(draw.picture)].unreadable) continue;
+            const SDL_Point size = Size(draw.picture, scale);
+            const SDL_Rect at{draw.at.x, draw.at.y, size.x, size.y};
+            const int top = std::max(band.rows.y, at.y) - at.y;
+            const int bottom = std::min(band.rows.y + band.rows.h, at.y + at.h) - at.y;
+            if (top >= bottom) continue;
+            Decoded failed;
+            const Rows rows = ReadPremultiplied(sources_[static_cast<std::size_t>(draw.picture)], scale, failed,
+                                                RowSpan{top, bottom, at.h});
+            if (rows.pixels && DrawScaled(*rows.pixels, rows.first, rows.whole, onto, at, band.rows)) continue;
+            if (rows.pixels) failed = {nullptr, "cannot draw the picture", SDL_GetError()};
+            band.failed.emplace_back(draw.picture, std::move(failed));
+        }
+    });
+    for (Band& band : bands)
+        for (auto& [picture, failed] : band.failed)
+            if (!sources_[static_cast<std::size_t>(picture)].unreadable) Keep(picture, scale, std::move(failed));
 }
 
 void PictureCache::Keep(PictureId picture, double scale, Decoded decoded) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -53,10 +54,17 @@ public:
     // The picture at `scale` device pixels a logical pixel, read on first use (and again after
     // it was let go of); nullptr when it cannot be read.
     const glimmer::Picture* Picture(PictureId picture, double scale);
-    // Draws the picture at `scale` straight from its file onto `onto`, its top left corner at
-    // `at`: for a picture drawn only once (into the still bottom), which is then never held
-    // scaled. Nothing when it cannot be read, which is said as for Picture.
-    void DrawStraight(PictureId picture, double scale, SDL_Surface& onto, SDL_Point at);
+    // A picture to draw straight from its file, its top left corner at `at` (device pixels).
+    struct Straight {
+        PictureId picture;
+        SDL_Point at;
+    };
+    // Composes `onto`, whose pixels are not cleared yet, from black and the pictures at `scale`
+    // drawn straight from their files, in order: for pictures drawn only once (into the still
+    // bottom), which are then never held scaled. Its upper and lower halves are composed at
+    // once, each reading only the rows of each picture that show in it. A picture that cannot
+    // be read is left out, and said as for Picture.
+    void ComposeFromFiles(const std::vector<Straight>& draws, double scale, SDL_Surface& onto);
     // Reads the pictures of the list not yet read at `scale`, two at a time: the first frame
     // needs many, some large.
     void ReadAhead(const std::vector<PictureId>& pictures, double scale);
@@ -82,15 +90,27 @@ private:
         std::string what, reason;
     };
     bool Known(PictureId picture) const;
-    // The pixels of the file of the set chosen for the scale, premultiplied where they blend;
-    // nullptr when they cannot be read, and `failed` says why. Touches nothing of the cache.
-    SurfaceHandle ReadPremultiplied(const Source& source, double scale, Decoded& failed) const;
+    // Device rows [top, bottom) of a picture `height` device rows high at a scale.
+    struct RowSpan {
+        int top, bottom, height;
+    };
+    // Rows of a picture's file: from row `first` on, of `whole` rows.
+    struct Rows {
+        SurfaceHandle pixels;
+        int first = 0;
+        int whole = 0;
+    };
+    // The pixels of the file of the set chosen for the scale, premultiplied where they blend:
+    // all of them, or those that `shown` rows at the scale are scaled from. No pixels when they
+    // cannot be read, and `failed` says why. Touches nothing of the cache.
+    Rows ReadPremultiplied(const Source& source, double scale, Decoded& failed,
+                           std::optional<RowSpan> shown = std::nullopt) const;
     // Touches nothing of the cache, so that several pictures can be read at once.
     Decoded Decode(PictureId picture, double scale) const;
     // Holds a picture read, or says why it could not be and does not try it again.
     void Keep(PictureId picture, double scale, Decoded decoded);
-    // The file of the set chosen for the scale, read.
-    SurfaceHandle ReadFinestNeeded(const Source& source, double scale) const;
+    // The file of the set chosen for the scale, read whole or the rows `shown` need.
+    Rows ReadFinestNeeded(const Source& source, double scale, std::optional<RowSpan> shown) const;
     // Many files missing for one reason (an empty installation folder) make one line.
     void Report(const std::string& what, const std::string& fileName, const std::string& reason);
 

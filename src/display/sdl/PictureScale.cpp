@@ -24,22 +24,26 @@ cairo_surface_t* CairoView(const SDL_Surface& surface, cairo_format_t format) {
                                                surface.h, surface.pitch);
 }
 
-// Scales the picture into the rectangle `at` of `onto`: over what is there, or in its place.
-bool Paint(const SDL_Surface& picture, SDL_Surface& onto, SDL_Rect at, cairo_operator_t how) {
-    const std::optional<cairo_format_t> fromFormat = CairoFormat(picture.format->format);
+// Scales rows `first` on of a picture of `whole` rows into the rectangle `at` of `onto`, as the
+// whole picture would be, within `clip`: over what is there, or in its place.
+bool Paint(const SDL_Surface& rows, int first, int whole, SDL_Surface& onto, SDL_Rect at, SDL_Rect clip,
+           cairo_operator_t how) {
+    const std::optional<cairo_format_t> fromFormat = CairoFormat(rows.format->format);
     const std::optional<cairo_format_t> intoFormat = CairoFormat(onto.format->format);
     if (!fromFormat || !intoFormat) {
         SDL_SetError("no picture is scaled in this pixel format");
         return false;
     }
-    cairo_surface_t* from = CairoView(picture, *fromFormat);
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&at, &clip, &shown)) return true;
+    cairo_surface_t* from = CairoView(rows, *fromFormat);
     cairo_surface_t* into = CairoView(onto, *intoFormat);
     cairo_t* cairo = cairo_create(into);
-    cairo_rectangle(cairo, at.x, at.y, at.w, at.h);
+    cairo_rectangle(cairo, shown.x, shown.y, shown.w, shown.h);
     cairo_clip(cairo);
     cairo_translate(cairo, at.x, at.y);
-    cairo_scale(cairo, static_cast<double>(at.w) / picture.w, static_cast<double>(at.h) / picture.h);
-    cairo_set_source_surface(cairo, from, 0, 0);
+    cairo_scale(cairo, static_cast<double>(at.w) / rows.w, static_cast<double>(at.h) / whole);
+    cairo_set_source_surface(cairo, from, 0, first);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
     // A picture's edge pixels are not mixed with the nothing around it.
     cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
@@ -59,12 +63,13 @@ bool Paint(const SDL_Surface& picture, SDL_Surface& onto, SDL_Rect at, cairo_ope
 SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height) {
     // Painted whole below: the source is extended to every edge.
     SurfaceHandle scaled(NewUnclearedSurface(width, height, picture->format->format));
-    if (!scaled || !Paint(*picture, *scaled, {0, 0, width, height}, CAIRO_OPERATOR_SOURCE)) return nullptr;
+    const SDL_Rect all{0, 0, width, height};
+    if (!scaled || !Paint(*picture, 0, picture->h, *scaled, all, all, CAIRO_OPERATOR_SOURCE)) return nullptr;
     return scaled;
 }
 
-bool DrawScaled(const SDL_Surface& picture, SDL_Surface& onto, SDL_Rect at) {
-    return Paint(picture, onto, at, picture.format->Amask ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+bool DrawScaled(const SDL_Surface& rows, int first, int whole, SDL_Surface& onto, SDL_Rect at, SDL_Rect clip) {
+    return Paint(rows, first, whole, onto, at, clip, rows.format->Amask ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
 }
 
 }  // namespace glimmer

@@ -11,10 +11,12 @@ namespace glimmer {
 // held only once beside its scaled copy. nullptr when memory runs out.
 SurfaceHandle ScaledPicture(SurfaceHandle picture, int width, int height);
 
-// The picture (as above) scaled the same way straight onto `onto` (RGB888, RGB565 or
-// ARGB8888), filling the rectangle `at`: blended over what is there when it has an alpha
-// channel, else covering it. For a picture drawn once, which then need not be held scaled.
+// Rows `first` on of a picture of `whole` rows (premultiplied ARGB8888, or RGB888), scaled the
+// same way straight onto `onto` (RGB888, RGB565 or ARGB8888) as the whole picture filling the
+// rectangle `at` would be, within `clip` alone: blended over what is there when it has an alpha
+// channel, else covering it. The rows read must reach a few beyond those that show in `clip`,
+// which the filter mixes in. For a picture drawn once, which then need not be held scaled.
 // False when `onto` has another format or memory runs out.
-bool DrawScaled(const SDL_Surface& picture, SDL_Surface& onto, SDL_Rect at);
+bool DrawScaled(const SDL_Surface& rows, int first, int whole, SDL_Surface& onto, SDL_Rect at, SDL_Rect clip);
 
 }  // namespace glimmer

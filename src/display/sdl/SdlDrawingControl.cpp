@@ -244,14 +244,15 @@ void SdlDrawingControl::ComposeStillBottoms(const std::vector<Stage*>& stages, c
     bool composed = false, everyStageHolds = true;
     for (Stage* stage : stages) {
         if (stage->HoldsStillBottom(change, shown)) continue;
-        // Each picture is read, scaled and drawn at once, and let go of before the next: the
-        // large pictures under everything are never held scaled.
+        // The large pictures under everything are never held scaled.
         stage->ComposeStillBottom(change, shown, [&](SDL_Surface& bottom) {
             const StagePlace& place = stage->Place();
+            std::vector<PictureCache::Straight> draws;
             for (std::size_t k = 0; k < count; ++k) {
                 const SDL_Rect at = PlaceOn(place, shown[k], false).at;
-                pictures_.DrawStraight(shown[k].picture, place.scale, bottom, {at.x, at.y});
+                draws.push_back({shown[k].picture, {at.x, at.y}});
             }
+            pictures_.ComposeFromFiles(draws, place.scale, bottom);
         });
         composed = true;
         everyStageHolds = everyStageHolds && stage->HoldsStillBottom(change, shown);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/sdl/MemoryPages.h"
+
 namespace glimmer {
 
 bool Stage::Prepare() {
@@ -69,8 +71,7 @@ void Stage::ComposeStillBottom(const Change& change, const std::vector<Drawn>& d
     if (count == 0 || HoldsStillBottom(change, drawn)) return;
     bottom_.reset();
     const SDL_Surface& canvas = *canvas_.surface;
-    // A new surface is black.
-    SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormat(0, canvas.w, canvas.h, 0, canvas.format->format));
+    SurfaceHandle pixels(NewUnclearedSurface(canvas.w, canvas.h, canvas.format->format));
     if (!pixels) return;
     paint(*pixels);
     bottom_ = Picture::Of(std::move(pixels));

@@ -42,7 +42,8 @@ public:
     // Whether the composed still bottom holds the first change.stillBottom draws, so that their
     // pictures are not needed; false when there is none.
     bool HoldsStillBottom(const Change& change, const std::vector<Drawn>& drawn) const;
-    // Draws the pictures of the still bottom onto it, in order, over black.
+    // Composes the still bottom whole, its pixels not cleared yet: black, and its pictures
+    // over it in order.
     using BottomPainter = std::function<void(SDL_Surface& bottom)>;
     // Composes the still bottom from its draws when it does not hold them yet: the first
     // change.stillBottom of `drawn`, which `paint` draws. Prepare comes first.
