@@ -1,15 +1,14 @@
 #include "display/sdl/PictureCache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 
 #include "display/sdl/BitmapCheck.h"
+#include "display/sdl/InTwo.h"
 #include "display/sdl/MemoryPages.h"
 #include "display/sdl/PictureScale.h"
 #include "model/StageGeometry.h"
@@ -45,24 +44,6 @@ PixelsWanted WantedOf(int keyMode) {
     const bool opaque = keyMode == KeyModeOpaque;
     return {opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
             opaque ? std::nullopt : std::optional(kKeyColour)};
-}
-
-// Runs job(0) to job(count - 1), each once, on this thread and, where there is more than one
-// job and core, at once on one more. The helper is one of SDL's own threads: SDL frees what it
-// keeps for a thread (its error text) only when one of its own ends.
-void InTwo(std::size_t count, const std::function<void(std::size_t)>& job) {
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t k = next++; k < count; k = next++) job(k);
-    };
-    using Work = decltype(work);
-    const auto run = [](void* data) {
-        (*static_cast<Work*>(data))();
-        return 0;
-    };
-    SDL_Thread* helper = count > 1 && SDL_GetCPUCount() > 1 ? SDL_CreateThread(run, "glimmer-read", &work) : nullptr;
-    work();
-    if (helper) SDL_WaitThread(helper, nullptr);
 }
 
 // A side of a picture of the scene (in logical pixels) at that scale.

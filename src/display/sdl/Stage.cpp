@@ -1,7 +1,9 @@
 #include "display/sdl/Stage.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "display/sdl/InTwo.h"
 #include "display/sdl/MemoryPages.h"
 
 namespace glimmer {
@@ -78,6 +80,37 @@ void Stage::ComposeStillBottom(const Change& change, const std::vector<Drawn>& d
     if (bottom_) bottomDraws_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+void Stage::CopyBottom(pixman_region32_t& region) {
+    // A frame copies a few small areas. The whole canvas (the first picture, a new size) is
+    // copied in halves at once, each through views of its own, which no other thread touches:
+    // written the first time, its pages cost far more than the copy itself (on a virtual machine
+    // some 60 ms at 3840 x 2160).
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
+    std::int64_t area = 0;
+    for (int k = 0; k < count; ++k) area += std::int64_t{boxes[k].x2 - boxes[k].x1} * (boxes[k].y2 - boxes[k].y1);
+    if (area < std::int64_t{canvas_.surface->w} * canvas_.surface->h / 2) {
+        bottom_->DrawOnto(canvasView_.get(), {0, 0}, &region);
+        return;
+    }
+    const int half = canvas_.surface->h / 2;
+    const pixman_box32_t halves[] = {{0, 0, canvas_.surface->w, half},
+                                     {0, half, canvas_.surface->w, canvas_.surface->h}};
+    InTwo(std::size(halves), [&](std::size_t k) {
+        const PixmanImage into = PixmanView(*canvas_.surface);
+        // Only read through.
+        const PixmanImage from = PixmanView(const_cast<SDL_Surface&>(bottom_->Pixels()));
+        if (!into || !from) return;
+        pixman_region32_t part;
+        pixman_region32_init_with_extents(&part, &halves[k]);
+        pixman_region32_intersect(&part, &part, &region);
+        pixman_image_set_clip_region32(into.get(), &part);
+        pixman_image_composite32(PIXMAN_OP_SRC, from.get(), nullptr, into.get(), 0, 0, 0, 0, 0, 0, canvas_.surface->w,
+                                 canvas_.surface->h);
+        pixman_region32_fini(&part);
+    });
+}
+
 void Stage::Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::size_t first,
                     const std::vector<Placed>& placed) {
     pixman_image_t* canvas = canvasView_.get();
@@ -91,7 +124,7 @@ void Stage::Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::siz
     if (fromBlack) {
         // The draws before the first are those the still bottom holds.
         if (first > 0) {
-            bottom_->DrawOnto(canvas, {0, 0}, &region);
+            CopyBottom(region);
         } else {
             const pixman_color_t black{0, 0, 0, 0xFFFF};
             const pixman_rectangle16_t all{0, 0, static_cast<std::uint16_t>(canvas_.surface->w),

@@ -58,6 +58,8 @@ private:
         std::shared_ptr<const Coverage> shape;
     };
     void AddChanged(const Shown& shown);
+    // Copies the still bottom onto the canvas within `region`.
+    void CopyBottom(pixman_region32_t& region);
     // Composes the areas from the draws from `first` on, over the still bottom (or black) when
     // fromBlack, else over what the canvas holds.
     void Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::size_t first,
