@@ -18,6 +18,17 @@ constexpr int kWholePixel = 120;  // the fractional scale's unit: 120ths
 // would redraw their whole bounding box.
 constexpr std::size_t kDamageBoxes = 4;
 
+// The rectangles moved by `offset`, as a region (to be finished by the caller).
+pixman_region32_t RegionOf(const std::vector<SDL_Rect>& rects, SDL_Point offset) {
+    std::vector<pixman_box32_t> boxes(rects.size());
+    std::transform(rects.begin(), rects.end(), boxes.begin(), [offset](const SDL_Rect& r) {
+        return pixman_box32_t{r.x + offset.x, r.y + offset.y, r.x + offset.x + r.w, r.y + offset.y + r.h};
+    });
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
+    return region;
+}
+
 int Scaled(int logical, int scale120) { return (logical * scale120 + kWholePixel / 2) / kWholePixel; }
 
 }  // namespace
@@ -175,20 +186,22 @@ OutputScreen::Buffer* OutputScreen::Drawn() {
             return nullptr;
         }
     }
-    if (const std::optional<int> newest = damage_.Newest()) {
-        // The frames missed overlap (a fish moves a few pixels): each pixel is copied once.
-        const std::vector<SDL_Rect>& behind = damage_.Behind(*free);
-        std::vector<pixman_box32_t> boxes(behind.size());
-        std::transform(behind.begin(), behind.end(), boxes.begin(), [](const SDL_Rect& r) {
-            return pixman_box32_t{r.x, r.y, r.x + r.w, r.y + r.h};
-        });
-        pixman_region32_t region;
-        pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
-        buffer.shm->CopyFrom(*buffers_[static_cast<std::size_t>(*newest)].shm, region);
-        pixman_region32_fini(&region);
-    }
     drawn_ = free;
+    behind_ = damage_.Newest().has_value();
     return &buffer;
+}
+
+void OutputScreen::CatchUp(const std::vector<SDL_Rect>& anew) {
+    if (!drawn_ || !std::exchange(behind_, false)) return;
+    // The frames missed overlap (a fish moves a few pixels): each pixel is copied once. Most of
+    // what the last frame changed changes again in this one, and is not copied at all.
+    pixman_region32_t behind = RegionOf(damage_.Behind(*drawn_), {0, 0});
+    pixman_region32_t drawnAnew = RegionOf(anew, {place_.view.x, place_.view.y});
+    pixman_region32_subtract(&behind, &behind, &drawnAnew);
+    buffers_[static_cast<std::size_t>(*drawn_)].shm->CopyFrom(
+        *buffers_[static_cast<std::size_t>(*damage_.Newest())].shm, behind);
+    pixman_region32_fini(&drawnAnew);
+    pixman_region32_fini(&behind);
 }
 
 void OutputScreen::Present(const std::vector<SDL_Rect>& changed) {
