@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "display/wayland/CoarseDamage.h"
+#include "display/wayland/StripDamage.h"
 
 namespace glimmer {
 
@@ -13,10 +13,12 @@ OutputScreen* Of(void* data) { return static_cast<OutputScreen*>(data); }
 
 constexpr int kWholePixel = 120;  // the fractional scale's unit: 120ths
 
-// Told as damage: the compositor draws no more than a few boxes around what changed, and adds
-// those of the frames it missed without reaching wlroots' limit of 20 rectangles, past which it
-// would redraw their whole bounding box.
-constexpr std::size_t kDamageBoxes = 4;
+// Told as damage: spans of what changed across whole strips, each a tenth of the picture's
+// height, so that the compositor draws little more than what changed, and the damage of its
+// last two frames together stays within wlroots' limit of 20 rectangles, past which it would
+// redraw their whole bounding box.
+constexpr int kDamageStrips = 10;
+constexpr std::size_t kMostDamageRectangles = 20;
 
 // The rectangles moved by `offset`, as a region (to be finished by the caller).
 pixman_region32_t RegionOf(const std::vector<SDL_Rect>& rects, SDL_Point offset) {
@@ -160,6 +162,7 @@ Presenter::Canvas OutputScreen::Prepare(Uint32 pixelFormat) {
         buffers_.clear();
         drawn_.reset();
         damage_.Reset(pixels.width, pixels.height);
+        told_.clear();
         sizeToSet_ = true;
         freshToTell_ = true;
     }
@@ -239,8 +242,8 @@ void OutputScreen::Commit(int buffer) {
         sizeToSet_ = false;
     }
     wl_surface_attach(surface_, buffers_[static_cast<std::size_t>(buffer)].shm->Buffer(), 0, 0);
-    for (const SDL_Rect& rect : CoarseDamage(damage_.Changed(), kDamageBoxes))
-        wl_surface_damage_buffer(surface_, rect.x, rect.y, rect.w, rect.h);
+    told_ = StripDamage(damage_.Changed(), told_, pixels_.height, kDamageStrips, kMostDamageRectangles);
+    for (const SDL_Rect& rect : told_) wl_surface_damage_buffer(surface_, rect.x, rect.y, rect.w, rect.h);
     frame_ = wl_surface_frame(surface_);
     static constexpr wl_callback_listener kFrameListener{
         .done =

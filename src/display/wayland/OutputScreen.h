@@ -109,6 +109,7 @@ private:
     // Two in turn; a third is made only when the next picture comes before the compositor has
     // let go of the buffer shown before the last.
     BufferDamage damage_{3};
+    std::vector<SDL_Rect> told_;    // the damage of the last commit
     wl_callback* frame_ = nullptr;  // the frame asked for, until the compositor is ready for the next
     zwp_idle_inhibitor_v1* inhibitor_ = nullptr;
 };
