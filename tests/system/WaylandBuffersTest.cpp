@@ -133,11 +133,16 @@ TEST(StripDamage, WhatChangedIsWidenedToWholeStripsAndTheNarrowestGapsCloseFirst
          2,
          {{0, 0, 30, 23}, {60, 0, 10, 23}}},
         {"the last frame's spans count too", {{0, 0, 10, 5}, {20, 0, 10, 5}}, {{50, 0, 10, 23}}, 2, {{0, 0, 30, 23}}},
-        {"a gap within the last frame's damage stays open, as closing it would not help",
+        {"a gap within the last frame's damage stays open where closing it would not help",
          {{0, 0, 10, 5}, {20, 0, 10, 5}, {40, 30, 10, 5}, {70, 30, 10, 5}},
-         {{0, 0, 30, 23}},
-         2,
+         {{0, 0, 30, 23}, {55, 23, 10, 23}, {90, 23, 10, 23}},
+         4,
          {{0, 0, 10, 23}, {20, 0, 10, 23}, {40, 23, 40, 23}}},
+        {"many spans within the last frame's damage are still too many",
+         {{0, 0, 10, 5}, {20, 0, 10, 5}, {40, 0, 10, 5}},
+         {{0, 0, 50, 23}},
+         2,
+         {{0, 0, 30, 23}, {40, 0, 10, 23}}},
         {"the last strip ends with the picture", {{0, 80, 10, 10}}, {}, 20, {{0, 69, 10, 21}}},
     };
     for (const Case& test : cases) {
@@ -156,6 +161,7 @@ TEST(StripDamage, ScatteredChangesFrameAfterFrameStayCoveredWithinTheCompositors
         for (int k = 0; k < 300; ++k)
             changed.push_back({(k * 37 + frame * 3) % 1400, (k * 53 + frame * 2) % 1000, 8 + k % 3 * 8, 8});
         const std::vector<SDL_Rect> damage = StripDamage(changed, last, 1080, 10, 20);
+        EXPECT_LE(PixmanCount(damage, {}), 20);
         EXPECT_LE(PixmanCount(damage, last), 20);
         for (const SDL_Rect& rect : changed) ASSERT_TRUE(Covers(damage, rect));
         last = damage;

@@ -59,16 +59,19 @@ std::vector<SDL_Rect> StripDamage(const std::vector<SDL_Rect>& changed, const st
     std::vector<Spans> spans = SpansByStrip(changed, stripHeight, strips);
     const std::vector<Spans> before = SpansByStrip(last, stripHeight, strips);
     std::vector<std::size_t> together(spans.size());
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < spans.size(); ++k) count += together[k] = CountTogether(spans[k], before[k]);
-    while (count > most) {
-        // The gap that adds the least area, of those whose closing may make fewer rectangles.
+    std::size_t own = 0, both = 0;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        own += spans[k].size();
+        both += together[k] = CountTogether(spans[k], before[k]);
+    }
+    while (own > most || both > most) {
+        // The narrowest gap, of those whose closing makes fewer rectangles where there are too many.
         std::size_t strip = 0, gap = 0;
         int narrowest = std::numeric_limits<int>::max();
         for (std::size_t k = 0; k < spans.size(); ++k)
             for (std::size_t i = 0; i + 1 < spans[k].size(); ++i) {
                 const int left = spans[k][i].right, right = spans[k][i + 1].left;
-                if (right - left < narrowest && !Inside(left, right, before[k])) {
+                if (right - left < narrowest && (own > most || !Inside(left, right, before[k]))) {
                     narrowest = right - left;
                     strip = k;
                     gap = i;
@@ -78,8 +81,9 @@ std::vector<SDL_Rect> StripDamage(const std::vector<SDL_Rect>& changed, const st
         Spans& closing = spans[strip];
         closing[gap].right = closing[gap + 1].right;
         closing.erase(closing.begin() + static_cast<std::ptrdiff_t>(gap) + 1);
-        count -= together[strip];
-        count += together[strip] = CountTogether(closing, before[strip]);
+        --own;
+        both -= together[strip];
+        both += together[strip] = CountTogether(closing, before[strip]);
     }
     std::vector<SDL_Rect> damage;
     for (std::size_t k = 0; k < spans.size(); ++k) {
