@@ -9,10 +9,14 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FixedWindow.h"
+#include "display/sdl/Presenter.h"
+#include "display/sdl/SceneScreens.h"
 #include "display/sdl/SdlDrawingControl.h"
+#include "display/sdl/SurfaceHandle.h"
 #include "model/FishTable.h"
 #include "model/SettingsTable.h"
 #include "platform/RandomSource.h"
@@ -32,39 +36,95 @@ using testing::FixedWindow;
 using testing::ManualClock;
 using testing::TemporaryFolder;
 
-// The count of bytes that differ between the pictures of two windows of one size.
-int DifferingBytes(SDL_Window* one, SDL_Window* other) {
-    const SDL_Surface* a = SDL_GetWindowSurface(one);
-    const SDL_Surface* b = SDL_GetWindowSurface(other);
+// The count of bytes that differ between two pictures of one size and format.
+int DifferingBytes(const SDL_Surface& a, const SDL_Surface& b) {
     int differing = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w * a->format->BytesPerPixel; ++x)
-            differing += static_cast<const Uint8*>(a->pixels)[y * a->pitch + x] !=
-                         static_cast<const Uint8*>(b->pixels)[y * b->pitch + x];
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w * a.format->BytesPerPixel; ++x)
+            differing += static_cast<const Uint8*>(a.pixels)[y * a.pitch + x] !=
+                         static_cast<const Uint8*>(b.pixels)[y * b.pitch + x];
     return differing;
 }
 
-// Two drawing controls, each in a window of its own: one composes all of its stage at every
-// presentation, the other only what changed.
+int DifferingBytes(SDL_Window* one, SDL_Window* other) {
+    return DifferingBytes(*SDL_GetWindowSurface(one), *SDL_GetWindowSurface(other));
+}
+
+// A screen of two canvases in turn, as a compositor's buffers: the one drawn next is brought up
+// to date from the one shown except where the stage says it draws anew, which is left spoilt, so
+// that a stage that reads or skips any of it shows the wrong pixels.
+class TwoCanvases final : public Presenter {
+public:
+    TwoCanvases(int width, int height, Uint32 format) : place_(StageIn(width, height)) {
+        for (SurfaceHandle& canvas : canvases_)
+            canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, place_.view.w, place_.view.h, 0, format));
+    }
+    Canvas Prepare() override { return {canvases_[1 - shown_].get(), place_, std::exchange(fresh_, false)}; }
+    void Composing(const std::vector<SDL_Rect>& anew) override {
+        SDL_Surface* next = canvases_[1 - shown_].get();
+        SDL_BlitSurface(canvases_[shown_].get(), nullptr, next, nullptr);
+        for (const SDL_Rect& rect : anew) SDL_FillRect(next, &rect, SDL_MapRGB(next->format, 255, 0, 255));
+    }
+    bool Present(const std::vector<SDL_Rect>&) override {
+        shown_ = 1 - shown_;
+        return true;
+    }
+    const SDL_Surface& Shown() const { return *canvases_[shown_]; }
+
+private:
+    StagePlace place_;
+    SurfaceHandle canvases_[2];
+    int shown_ = 0;
+    bool fresh_ = true;
+};
+
+class TwoCanvasScreen final : public SceneScreens {
+public:
+    TwoCanvasScreen(int width, int height, TwoCanvases*& presenter)
+        : width_(width), height_(height), presenter_(presenter) {}
+    bool Start() override { return true; }
+    std::vector<std::unique_ptr<Presenter>> Open(Uint32 pixelFormat) override {
+        auto presenter = std::make_unique<TwoCanvases>(width_, height_, pixelFormat);
+        presenter_ = presenter.get();
+        std::vector<std::unique_ptr<Presenter>> presenters;
+        presenters.push_back(std::move(presenter));
+        return presenters;
+    }
+    Change Check() override { return Change::Same; }
+    int RefreshRate() const override { return 60; }
+
+private:
+    int width_, height_;
+    TwoCanvases*& presenter_;
+};
+
+// Three drawing controls: one composes all of its stage at every presentation, the others only
+// what changed, one in a window and one on two canvases in turn.
 struct TwoControls {
     TwoControls(int width, int height, int depth) {
         for (int i = 0; i < 2; ++i) {
             auto window = std::make_unique<FixedWindow>(width, height);
             windows[i] = window.get();
             controls[i] = std::make_unique<SdlDrawingControl>(clock, std::move(window));
-            EXPECT_TRUE(controls[i]->InitDisplay(800, 600, depth, ""));
         }
+        controls[2] =
+            std::make_unique<SdlDrawingControl>(clock, std::make_unique<TwoCanvasScreen>(width, height, canvases));
+        for (auto& control : controls) EXPECT_TRUE(control->InitDisplay(800, 600, depth, ""));
         controls[0]->SetRedrawEverything(true);
     }
-    // Presents on both; the count of window pixels that differ.
+    // Presents on all; the count of bytes that differ from the picture composed whole, in the
+    // window and on the canvases.
     int PresentAndCompare() {
         const bool presented = controls[0]->PresentFlipped();
         EXPECT_EQ(controls[1]->PresentFlipped(), presented);
-        return DifferingBytes(windows[0]->window, windows[1]->window);
+        EXPECT_EQ(controls[2]->PresentFlipped(), presented);
+        return DifferingBytes(windows[0]->window, windows[1]->window) +
+               DifferingBytes(*controls[0]->StagePicture(), canvases->Shown());
     }
     ManualClock clock;
     FixedWindow* windows[2] = {};
-    std::unique_ptr<SdlDrawingControl> controls[2];
+    TwoCanvases* canvases = nullptr;
+    std::unique_ptr<SdlDrawingControl> controls[3];
 };
 
 // Each compared at 32 bits (composed right in the window's framebuffer) and at 16 bits
@@ -175,6 +235,46 @@ TEST_P(SameEitherWay, AScriptedSequenceOfMovingAppearingAndVanishingDraws) {
         }
         if (presentation % 97 == 50) each([&](SdlDrawingControl& c) { c.ShowAgain(); });
         ASSERT_EQ(both.PresentAndCompare(), 0);
+    }
+}
+
+// Draws that pile up with nothing over the whole stage between them are, past a few thousand,
+// drawn over what the screen shows rather than composed again from the water up (which the
+// control composing all, having let go of the water, cannot do): the canvases in turn show what
+// the window does.
+TEST_P(SameEitherWay, DrawsPiledUpOverThePictureWithNothingCoveringTheStage) {
+    const Screen screen = GetParam();
+    TemporaryFolder folder;
+    const auto file = [&](const char* name) { return (folder.path() / name).string(); };
+    WritePicture(file("water.bmp"), 800, 600, SDL_PIXELFORMAT_RGB24, {20, 60, 140, 255});
+    WritePicture(file("alpha.bmp"), 51, 29, SDL_PIXELFORMAT_ARGB8888, {230, 230, 40, 150});
+
+    TwoControls both(screen.width, screen.height, screen.depth);
+    const auto presentAndCompare = [&] {
+        for (auto& control : both.controls) control->PresentFlipped();
+        return DifferingBytes(*both.controls[1]->StagePicture(), both.canvases->Shown());
+    };
+    for (auto& control : both.controls) {
+        for (const auto& [sprite, name] : {std::pair{1, "water.bmp"}, std::pair{2, "alpha.bmp"}}) {
+            ASSERT_EQ(control->CreateSprite(), sprite);
+            control->LoadSpriteFrame(sprite, 1, file(name), sprite == 1 ? KeyModeOpaque : KeyModeTransparent);
+        }
+        control->DrawSprite(1);
+        control->FlipDisplay();
+    }
+    ASSERT_EQ(presentAndCompare(), 0);
+    for (int presentation = 0; presentation < 100; ++presentation) {
+        SCOPED_TRACE("presentation " + std::to_string(presentation));
+        for (int draw = 0; draw < 50; ++draw) {
+            const int step = presentation * 50 + draw;
+            for (auto& control : both.controls) {
+                control->SetSpriteX(2, step * 7 % 780);
+                control->SetSpriteY(2, step * 3 % 590);
+                control->DrawSprite(2);
+                control->FlipDisplay();
+            }
+        }
+        ASSERT_EQ(presentAndCompare(), 0);
     }
 }
 

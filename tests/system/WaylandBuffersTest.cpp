@@ -1,14 +1,16 @@
 // A surface's buffers on Wayland: a picture goes only into a buffer the compositor released, and
 // that buffer is first brought up to date wherever the picture changed since it was last drawn,
-// also across the frames in which the other buffer was shown. The damage told is a few boxes
-// around what changed.
+// also across the frames in which the other buffer was shown. The damage told is spans of what
+// changed across whole strips, within the compositor's count of rectangles.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <pixman.h>
 
+#include <string>
 #include <vector>
 
 #include "display/wayland/BufferDamage.h"
-#include "display/wayland/CoarseDamage.h"
+#include "display/wayland/StripDamage.h"
 
 namespace glimmer {
 namespace {
@@ -93,41 +95,77 @@ TEST(BufferDamage, TheNewestBufferIsTheOneLastCommittedSinceTheReset) {
     EXPECT_EQ(damage.Newest(), std::nullopt) << "the buffers of the old size are gone";
 }
 
-TEST(CoarseDamage, AFewBoxesCoverWhatChanged) {
+// The rectangles a region of these makes as pixman counts them (in bands, as wlroots does).
+int PixmanCount(const std::vector<SDL_Rect>& a, const std::vector<SDL_Rect>& b) {
+    pixman_region32_t region;
+    pixman_region32_init(&region);
+    for (const auto* rects : {&a, &b})
+        for (const SDL_Rect& r : *rects) pixman_region32_union_rect(&region, &region, r.x, r.y, r.w, r.h);
+    const int count = pixman_region32_n_rects(&region);
+    pixman_region32_fini(&region);
+    return count;
+}
+
+TEST(StripDamage, WhatChangedIsWidenedToWholeStripsAndTheNarrowestGapsCloseFirst) {
     struct Case {
         const char* what;
-        std::vector<SDL_Rect> changed;
+        std::vector<SDL_Rect> changed, last;
         std::size_t most;
         std::vector<SDL_Rect> expected;
     };
+    // A picture 90 pixels tall in 4 strips: 23 pixels each, the last 21.
     const std::vector<Case> cases{
-        {"nothing changed", {}, 4, {}},
-        {"few enough stay as they are", {{0, 0, 8, 8}, {40, 40, 8, 8}}, 4, {{0, 0, 8, 8}, {40, 40, 8, 8}}},
-        {"rows of one shape become its box", {{8, 0, 8, 8}, {0, 8, 24, 8}, {8, 16, 8, 8}}, 4, {{0, 0, 24, 24}}},
-        {"a box that grew takes in those it now touches",
-         {{0, 0, 8, 8}, {32, 0, 8, 8}, {4, 4, 30, 2}},
-         4,
-         {{0, 0, 40, 8}}},
-        {"the two nearest merge first",
-         {{0, 0, 10, 10}, {20, 0, 10, 10}, {500, 500, 10, 10}},
+        {"nothing changed", {}, {}, 20, {}},
+        {"a change takes the whole height of each strip it lies in",
+         {{10, 20, 5, 10}},
+         {},
+         20,
+         {{10, 0, 5, 23}, {10, 23, 5, 23}}},
+        {"changes in one strip within the limit stay apart",
+         {{0, 0, 8, 8}, {40, 10, 8, 8}},
+         {},
+         20,
+         {{0, 0, 8, 23}, {40, 0, 8, 23}}},
+        {"spans that touch are one", {{0, 0, 8, 8}, {8, 10, 8, 8}}, {}, 20, {{0, 0, 16, 23}}},
+        {"the narrowest gap closes first",
+         {{0, 0, 10, 5}, {20, 0, 10, 5}, {60, 0, 10, 5}},
+         {},
          2,
-         {{0, 0, 30, 10}, {500, 500, 10, 10}}},
-        {"at least one box", {{0, 0, 10, 10}, {90, 40, 10, 10}}, 0, {{0, 0, 100, 50}}},
+         {{0, 0, 30, 23}, {60, 0, 10, 23}}},
+        {"the last frame's spans count too", {{0, 0, 10, 5}, {20, 0, 10, 5}}, {{50, 0, 10, 23}}, 2, {{0, 0, 30, 23}}},
+        {"a gap within the last frame's damage stays open where closing it would not help",
+         {{0, 0, 10, 5}, {20, 0, 10, 5}, {40, 30, 10, 5}, {70, 30, 10, 5}},
+         {{0, 0, 30, 23}, {55, 23, 10, 23}, {90, 23, 10, 23}},
+         4,
+         {{0, 0, 10, 23}, {20, 0, 10, 23}, {40, 23, 40, 23}}},
+        {"many spans within the last frame's damage are still too many",
+         {{0, 0, 10, 5}, {20, 0, 10, 5}, {40, 0, 10, 5}},
+         {{0, 0, 50, 23}},
+         2,
+         {{0, 0, 30, 23}, {40, 0, 10, 23}}},
+        {"the last strip ends with the picture", {{0, 80, 10, 10}}, {}, 20, {{0, 69, 10, 21}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        const std::vector<SDL_Rect> damage = CoarseDamage(test.changed, test.most);
+        const std::vector<SDL_Rect> damage = StripDamage(test.changed, test.last, 90, 4, test.most);
         ASSERT_EQ(damage.size(), test.expected.size());
         for (std::size_t k = 0; k < damage.size(); ++k) EXPECT_TRUE(SDL_RectEquals(&damage[k], &test.expected[k])) << k;
     }
 }
 
-TEST(CoarseDamage, ManyScatteredChangesStayCoveredInFourBoxes) {
-    std::vector<SDL_Rect> changed;
-    for (int k = 0; k < 300; ++k) changed.push_back({(k * 37) % 1400, (k * 53) % 1000, 8 + k % 3 * 8, 8});
-    const std::vector<SDL_Rect> damage = CoarseDamage(changed, 4);
-    EXPECT_LE(damage.size(), 4u);
-    for (const SDL_Rect& rect : changed) EXPECT_TRUE(Covers(damage, rect));
+TEST(StripDamage, ScatteredChangesFrameAfterFrameStayCoveredWithinTheCompositorsCount) {
+    std::vector<SDL_Rect> last;
+    for (int frame = 0; frame < 30; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        std::vector<SDL_Rect> changed;
+        for (int k = 0; k < 300; ++k)
+            changed.push_back({(k * 37 + frame * 3) % 1400, (k * 53 + frame * 2) % 1000, 8 + k % 3 * 8, 8});
+        const std::vector<SDL_Rect> damage = StripDamage(changed, last, 1080, 10, 20);
+        EXPECT_LE(PixmanCount(damage, {}), 20);
+        EXPECT_LE(PixmanCount(damage, last), 20);
+        for (const SDL_Rect& rect : changed) ASSERT_TRUE(Covers(damage, rect));
+        last = damage;
+    }
 }
 
 }  // namespace

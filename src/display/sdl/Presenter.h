@@ -33,12 +33,16 @@ public:
         SDL_Surface* surface = nullptr;  // nullptr when the window cannot take a picture now
         StagePlace place;
         // New (the first, or the window changed size): it holds nothing yet. Else it holds the
-        // picture last presented, also when it is another surface than the last time.
+        // picture last presented, also when it is another surface than the last time, once
+        // Composing has been called.
         bool fresh = false;
     };
 
     virtual ~Presenter() = default;
     virtual Canvas Prepare() = 0;
+    // The stage is about to compose into the prepared canvas; it draws these rectangles anew
+    // without reading what they hold, so the canvas need hold the last picture only elsewhere.
+    virtual void Composing(const std::vector<SDL_Rect>& anew) { static_cast<void>(anew); }
     // Shows these rectangles of the canvas (in its own pixels). false when the window could
     // not take them.
     virtual bool Present(const std::vector<SDL_Rect>& changed) = 0;

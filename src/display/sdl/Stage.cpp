@@ -57,6 +57,7 @@ void Stage::Show(const Change& change, const std::vector<Drawn>& drawn, const st
     // Drawn from black (or the still bottom) everywhere it changed, or over what it shows.
     const bool fromBlack = whole || change.fromBlack;
     const std::size_t bottom = fromBlack && HoldsStillBottom(change, drawn) ? change.stillBottom : 0;
+    presenter_->Composing(fromBlack ? areas : std::vector<SDL_Rect>{});
     Compose(areas, fromBlack, fromBlack ? bottom : change.firstNew, placed);
     presenter_->Present(areas);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "display/wayland/CoarseDamage.h"
+#include "display/wayland/StripDamage.h"
 
 namespace glimmer {
 
@@ -13,10 +13,23 @@ OutputScreen* Of(void* data) { return static_cast<OutputScreen*>(data); }
 
 constexpr int kWholePixel = 120;  // the fractional scale's unit: 120ths
 
-// Told as damage: the compositor draws no more than a few boxes around what changed, and adds
-// those of the frames it missed without reaching wlroots' limit of 20 rectangles, past which it
-// would redraw their whole bounding box.
-constexpr std::size_t kDamageBoxes = 4;
+// Told as damage: spans of what changed across whole strips, each a tenth of the picture's
+// height, so that the compositor draws little more than what changed, and the damage of its
+// last two frames together stays within wlroots' limit of 20 rectangles, past which it would
+// redraw their whole bounding box.
+constexpr int kDamageStrips = 10;
+constexpr std::size_t kMostDamageRectangles = 20;
+
+// The rectangles moved by `offset`, as a region (to be finished by the caller).
+pixman_region32_t RegionOf(const std::vector<SDL_Rect>& rects, SDL_Point offset) {
+    std::vector<pixman_box32_t> boxes(rects.size());
+    std::transform(rects.begin(), rects.end(), boxes.begin(), [offset](const SDL_Rect& r) {
+        return pixman_box32_t{r.x + offset.x, r.y + offset.y, r.x + offset.x + r.w, r.y + offset.y + r.h};
+    });
+    pixman_region32_t region;
+    pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
+    return region;
+}
 
 int Scaled(int logical, int scale120) { return (logical * scale120 + kWholePixel / 2) / kWholePixel; }
 
@@ -149,6 +162,7 @@ Presenter::Canvas OutputScreen::Prepare(Uint32 pixelFormat) {
         buffers_.clear();
         drawn_.reset();
         damage_.Reset(pixels.width, pixels.height);
+        told_.clear();
         sizeToSet_ = true;
         freshToTell_ = true;
     }
@@ -175,20 +189,22 @@ OutputScreen::Buffer* OutputScreen::Drawn() {
             return nullptr;
         }
     }
-    if (const std::optional<int> newest = damage_.Newest()) {
-        // The frames missed overlap (a fish moves a few pixels): each pixel is copied once.
-        const std::vector<SDL_Rect>& behind = damage_.Behind(*free);
-        std::vector<pixman_box32_t> boxes(behind.size());
-        std::transform(behind.begin(), behind.end(), boxes.begin(), [](const SDL_Rect& r) {
-            return pixman_box32_t{r.x, r.y, r.x + r.w, r.y + r.h};
-        });
-        pixman_region32_t region;
-        pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
-        buffer.shm->CopyFrom(*buffers_[static_cast<std::size_t>(*newest)].shm, region);
-        pixman_region32_fini(&region);
-    }
     drawn_ = free;
+    behind_ = damage_.Newest().has_value();
     return &buffer;
+}
+
+void OutputScreen::CatchUp(const std::vector<SDL_Rect>& anew) {
+    if (!drawn_ || !std::exchange(behind_, false)) return;
+    // The frames missed overlap (a fish moves a few pixels): each pixel is copied once. Most of
+    // what the last frame changed changes again in this one, and is not copied at all.
+    pixman_region32_t behind = RegionOf(damage_.Behind(*drawn_), {0, 0});
+    pixman_region32_t drawnAnew = RegionOf(anew, {place_.view.x, place_.view.y});
+    pixman_region32_subtract(&behind, &behind, &drawnAnew);
+    buffers_[static_cast<std::size_t>(*drawn_)].shm->CopyFrom(
+        *buffers_[static_cast<std::size_t>(*damage_.Newest())].shm, behind);
+    pixman_region32_fini(&drawnAnew);
+    pixman_region32_fini(&behind);
 }
 
 void OutputScreen::Present(const std::vector<SDL_Rect>& changed) {
@@ -226,8 +242,8 @@ void OutputScreen::Commit(int buffer) {
         sizeToSet_ = false;
     }
     wl_surface_attach(surface_, buffers_[static_cast<std::size_t>(buffer)].shm->Buffer(), 0, 0);
-    for (const SDL_Rect& rect : CoarseDamage(damage_.Changed(), kDamageBoxes))
-        wl_surface_damage_buffer(surface_, rect.x, rect.y, rect.w, rect.h);
+    told_ = StripDamage(damage_.Changed(), told_, pixels_.height, kDamageStrips, kMostDamageRectangles);
+    for (const SDL_Rect& rect : told_) wl_surface_damage_buffer(surface_, rect.x, rect.y, rect.w, rect.h);
     frame_ = wl_surface_frame(surface_);
     static constexpr wl_callback_listener kFrameListener{
         .done =

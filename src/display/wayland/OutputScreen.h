@@ -41,6 +41,9 @@ public:
     // The canvas at the surface's present size; no surface until the compositor has sized it, or
     // while it holds every buffer.
     Presenter::Canvas Prepare(Uint32 pixelFormat);
+    // Brings the buffer drawn next up to date with the newest, except where the canvas is about
+    // to be drawn anew (in its own pixels).
+    void CatchUp(const std::vector<SDL_Rect>& anew);
     // The canvas changed there (in its own pixels).
     void Present(const std::vector<SDL_Rect>& changed);
     // Commits the buffer drawn when the compositor is ready for a frame.
@@ -67,8 +70,7 @@ private:
     };
     // How many 120ths of a pixel of the buffer make a logical pixel.
     int Scale120() const;
-    // The buffer the next picture goes into, up to date with the newest; nullptr while the
-    // compositor holds them all.
+    // The buffer the next picture goes into; nullptr while the compositor holds them all.
     Buffer* Drawn();
     void Commit(int buffer);
 
@@ -103,9 +105,11 @@ private:
     SurfaceHandle canvas_;  // only for a stage whose pixels are not the buffers' format
     std::vector<Buffer> buffers_;
     std::optional<int> drawn_;  // the buffer the picture goes into until it is committed
+    bool behind_ = false;       // and it has yet to catch up with the newest
     // Two in turn; a third is made only when the next picture comes before the compositor has
     // let go of the buffer shown before the last.
     BufferDamage damage_{3};
+    std::vector<SDL_Rect> told_;    // the damage of the last commit
     wl_callback* frame_ = nullptr;  // the frame asked for, until the compositor is ready for the next
     zwp_idle_inhibitor_v1* inhibitor_ = nullptr;
 };

@@ -20,6 +20,8 @@ public:
         return canvas;
     }
 
+    void Composing(const std::vector<SDL_Rect>& anew) override { screen_->CatchUp(anew); }
+
     bool Present(const std::vector<SDL_Rect>& changed) override {
         screen_->Present(changed);
         return true;
