@@ -57,8 +57,9 @@ void Stage::Show(const Change& change, const std::vector<Drawn>& drawn, const st
     // Drawn from black (or the still bottom) everywhere it changed, or over what it shows.
     const bool fromBlack = whole || change.fromBlack;
     const std::size_t bottom = fromBlack && HoldsStillBottom(change, drawn) ? change.stillBottom : 0;
-    presenter_->Composing(fromBlack ? areas : std::vector<SDL_Rect>{});
-    Compose(areas, fromBlack, fromBlack ? bottom : change.firstNew, placed);
+    static const std::vector<SDL_Rect> kNothing;
+    presenter_->Composing(fromBlack ? areas : kNothing);
+    Compose(areas, whole, fromBlack, fromBlack ? bottom : change.firstNew, placed);
     presenter_->Present(areas);
 }
 
@@ -81,16 +82,12 @@ void Stage::ComposeStillBottom(const Change& change, const std::vector<Drawn>& d
     if (bottom_) bottomDraws_.assign(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void Stage::CopyBottom(pixman_region32_t& region) {
+void Stage::CopyBottom(pixman_region32_t& region, bool everywhere) {
     // A frame copies a few small areas. The whole canvas (the first picture, a new size) is
     // copied in halves at once, each through views of its own, which no other thread touches:
     // written the first time, its pages cost far more than the copy itself (on a virtual machine
     // some 60 ms at 3840 x 2160).
-    int count = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
-    std::int64_t area = 0;
-    for (int k = 0; k < count; ++k) area += std::int64_t{boxes[k].x2 - boxes[k].x1} * (boxes[k].y2 - boxes[k].y1);
-    if (area < std::int64_t{canvas_.surface->w} * canvas_.surface->h / 2) {
+    if (!everywhere) {
         bottom_->DrawOnto(canvasView_.get(), {0, 0}, &region);
         return;
     }
@@ -112,7 +109,7 @@ void Stage::CopyBottom(pixman_region32_t& region) {
     });
 }
 
-void Stage::Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::size_t first,
+void Stage::Compose(const std::vector<SDL_Rect>& areas, bool everywhere, bool fromBlack, std::size_t first,
                     const std::vector<Placed>& placed) {
     pixman_image_t* canvas = canvasView_.get();
     std::vector<pixman_box32_t> boxes(areas.size());
@@ -125,7 +122,7 @@ void Stage::Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::siz
     if (fromBlack) {
         // The draws before the first are those the still bottom holds.
         if (first > 0) {
-            CopyBottom(region);
+            CopyBottom(region, everywhere);
         } else {
             const pixman_color_t black{0, 0, 0, 0xFFFF};
             const pixman_rectangle16_t all{0, 0, static_cast<std::uint16_t>(canvas_.surface->w),

@@ -58,11 +58,12 @@ private:
         std::shared_ptr<const Coverage> shape;
     };
     void AddChanged(const Shown& shown);
-    // Copies the still bottom onto the canvas within `region`.
-    void CopyBottom(pixman_region32_t& region);
-    // Composes the areas from the draws from `first` on, over the still bottom (or black) when
-    // fromBlack, else over what the canvas holds.
-    void Compose(const std::vector<SDL_Rect>& areas, bool fromBlack, std::size_t first,
+    // Copies the still bottom onto the canvas within `region`, which is all of it when
+    // `everywhere`.
+    void CopyBottom(pixman_region32_t& region, bool everywhere);
+    // Composes the areas (all of the canvas when `everywhere`) from the draws from `first` on,
+    // over the still bottom (or black) when fromBlack, else over what the canvas holds.
+    void Compose(const std::vector<SDL_Rect>& areas, bool everywhere, bool fromBlack, std::size_t first,
                  const std::vector<Placed>& placed);
 
     std::unique_ptr<Presenter> presenter_;
