@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <system_error>
 
 namespace glimmer {
 
@@ -20,6 +21,14 @@ std::string FontFileFor(const std::string& familyName) {
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return {};
     return reinterpret_cast<const char*>(file);
+}
+
+std::future<void> ReadFontConfigurationAhead() {
+    try {
+        return std::async(std::launch::async, [] { FcInit(); });
+    } catch (const std::system_error&) {
+        return {};  // no thread to spare: read on the first look-up
+    }
 }
 
 }  // namespace glimmer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 
 namespace glimmer {
@@ -8,5 +9,9 @@ namespace glimmer {
 // font such as Liberation Sans); the desktop's sans-serif font for names it does not know.
 // Empty when fontconfig finds no font at all.
 std::string FontFileFor(const std::string& familyName);
+
+// Reads fontconfig's configuration on a thread of its own (milliseconds of parsing that would
+// otherwise hold up the first picture); wait for it before the first FontFileFor.
+std::future<void> ReadFontConfigurationAhead();
 
 }  // namespace glimmer

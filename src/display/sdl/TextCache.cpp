@@ -29,7 +29,7 @@ std::size_t PrefixBytes(const std::string& text, int characters) {
 
 }  // namespace
 
-TextCache::TextCache() {
+TextCache::TextCache() : fontConfiguration_(ReadFontConfigurationAhead()) {
     ttfStarted_ = TTF_Init() == 0;
     if (!ttfStarted_) SayOnStandardError("no text can be drawn: ", TTF_GetError());
 }
@@ -45,6 +45,7 @@ std::optional<TextFont> TextCache::FontFor(const std::string& familyName, int ce
     if (!ttfStarted_ || cellHeight < 1) return std::nullopt;
     auto file = fontFiles_.find(familyName);
     if (file == fontFiles_.end()) {
+        if (fontConfiguration_.valid()) fontConfiguration_.get();
         file = fontFiles_.emplace(familyName, FontFileFor(familyName)).first;
         if (file->second.empty()) SayOnStandardError("no font found for \"", familyName, "\"");
     }

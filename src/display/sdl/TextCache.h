@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,7 @@ private:
     PictureHandle Render(TTF_Font* font, const std::string& text, std::uint32_t colour, int visibleWidth) const;
 
     bool ttfStarted_ = false;
+    std::future<void> fontConfiguration_;           // read while the display opens
     std::map<std::string, std::string> fontFiles_;  // family name -> file
     std::map<FontKey, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
     std::map<TextKey, PictureHandle> texts_;
