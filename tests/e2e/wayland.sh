@@ -51,10 +51,13 @@ press_key q
 sleep 1
 alive || fail "the scene ended on S or Q"
 
-# An output plugged in while it runs is covered within a second.
+# An output plugged in while it runs is covered within a second (a few in a sanitizer build,
+# which reads and scales the pictures for its size several times slower).
 third=$(add_output 800x600)
-sleep 1
-output_shows_a_picture "$third" "$shots/wayland-added.png" || fail "the added output $third is not covered after 1 s"
+within=1
+[ "${SANITIZED_BUILD:-0}" = 1 ] && within=4
+sleep "$within"
+output_shows_a_picture "$third" "$shots/wayland-added.png" || fail "the added output $third is not covered after $within s"
 [ -s "$work/sound.raw" ] || fail "no sound played"
 
 # Another key ends it.
@@ -63,13 +66,23 @@ scene_ends_after "a key" press_key x
 # The pointer: a button or the wheel ends it at once. Movement does not in its first seconds,
 # however much; after them the fourth movement within ten seconds does (the mouse sensitivity's
 # default), the third not yet.
+# As on a desktop, a mouse is plugged in before the scene starts, so that the scene has the
+# seat's pointer from the start: a pointer plugged in later reaches a scene still busy reading
+# its pictures only after its first events have gone by. The click comes from a second device
+# after a small move, which gives the scene the pointer's focus and counts for nothing this early.
+"$VIRTUAL_POINTER" pause 600000 &
+mouse_pid=$!
+helper_pids=$mouse_pid
+sleep 0.6  # the pointer's own pause after it appeared
 for ending in button wheel; do
   "$program" /s 2>"$work/stderr" &
   scene_pid=$!
-  # Every output shows it, so the scene has loaded every scale and reads its input at once.
   for output in HEADLESS-1 "$second" "$third"; do wait_for_picture "$output" "wayland-$ending-$output"; done
-  scene_ends_after "the $ending" pointer "$ending"
+  scene_ends_after "the $ending" pointer move 1 1 pause 100 "$ending"
 done
+kill "$mouse_pid"
+wait "$mouse_pid" 2>/dev/null || true
+helper_pids=""
 # The pointer moves from before the start until the first picture shows, which is well within
 # the scene's first seconds (they count from its first frame); the connection's log shows that
 # the movements reached it. After the first picture and six more seconds the movements count.
