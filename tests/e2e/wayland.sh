@@ -11,6 +11,12 @@ source "$(dirname "$0")/lib/session.sh"
 source "$(dirname "$0")/lib/wayland.sh"
 require_tools sway swaymsg grim wtype swayidle
 start_sway
+# As on a desktop, a keyboard is plugged in from the start: one plugged in with the key (as
+# `wtype` does) reaches a scene still busy reading its pictures only after the key has gone by.
+# Its own key, S for the sound, would come only after the run.
+timeout 600 wtype -s 600000 s &
+keyboard_pid=$!
+trap 'kill "$keyboard_pid" "$sway_pid" 2>/dev/null; cleanup' EXIT
 second=$(add_output 1280x720)
 
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
