@@ -1,7 +1,8 @@
 // A surface's buffers on Wayland: a picture goes only into a buffer the compositor released, and
 // that buffer is first brought up to date wherever the picture changed since it was last drawn,
-// also across the frames in which the other buffer was shown. The damage told is spans of what
-// changed across whole strips, within the compositor's count of rectangles.
+// also across the frames in which the other buffer was shown, copying each pixel once and
+// nothing the canvas draws anew. The damage told is spans of what changed across whole strips,
+// within the compositor's count of rectangles.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <pixman.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "display/wayland/BufferDamage.h"
+#include "display/wayland/CatchUpArea.h"
 #include "display/wayland/StripDamage.h"
 
 namespace glimmer {
@@ -93,6 +95,101 @@ TEST(BufferDamage, TheNewestBufferIsTheOneLastCommittedSinceTheReset) {
     EXPECT_EQ(damage.Newest(), 1);
     damage.Reset(80, 40);
     EXPECT_EQ(damage.Newest(), std::nullopt) << "the buffers of the old size are gone";
+}
+
+// How many times each pixel of a width x height buffer lies in one of the rectangles.
+std::vector<int> Counts(const std::vector<SDL_Rect>& rects, int width, int height) {
+    std::vector<int> counts(static_cast<std::size_t>(width * height), 0);
+    for (const SDL_Rect& r : rects)
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) ++counts.at(static_cast<std::size_t>(y * width + x));
+    return counts;
+}
+
+// Where two such counts first differ, or nothing when they are the same.
+std::string FirstDifference(const std::vector<int>& got, const std::vector<int>& wanted, int width) {
+    for (std::size_t k = 0; k < got.size(); ++k)
+        if (got[k] != wanted[k])
+            return "at (" + std::to_string(static_cast<int>(k) % width) + ", " +
+                   std::to_string(static_cast<int>(k) / width) + "): copied " + std::to_string(got[k]) +
+                   " times, not " + std::to_string(wanted[k]);
+    return "";
+}
+
+TEST(CatchUpArea, CopiesWhatTheBufferMissedOnceLessWhatIsDrawnAnew) {
+    // A canvas of 30 x 20 at (10, 5) in a buffer of 50 x 40, on tiles of 8: its last column of
+    // tiles is 6 pixels wide, its last row 4 tall.
+    constexpr int kWidth = 50, kHeight = 40;
+    struct Case {
+        const char* what;
+        std::vector<SDL_Rect> behind, anew;  // in the buffer's pixels; in the canvas's
+        std::vector<SDL_Rect> copied;        // in the buffer's pixels, each pixel once
+    };
+    const std::vector<Case> cases{
+        {"what is drawn anew is not copied", {{10, 5, 16, 8}}, {{0, 0, 8, 8}}, {{18, 5, 8, 8}}},
+        {"a tile drawn anew only in part is copied whole", {{10, 5, 16, 8}}, {{0, 0, 5, 8}}, {{10, 5, 16, 8}}},
+        {"beyond the canvas nothing is copied", {{0, 0, kWidth, kHeight}}, {}, {{10, 5, 30, 20}}},
+        {"the last tiles end at the canvas's edge",
+         {{0, 0, kWidth, kHeight}},
+         {{24, 16, 6, 4}},
+         {{10, 5, 30, 16}, {10, 21, 24, 4}}},
+        {"overlapping rectangles are copied once",
+         {{10, 5, 16, 16}, {18, 5, 16, 16}, {10, 5, 30, 8}},
+         {{8, 8, 8, 8}},
+         {{10, 5, 30, 8}, {10, 13, 8, 8}, {26, 13, 8, 8}}},
+    };
+    CatchUpArea area;
+    area.Reset({10, 5, 30, 20}, 8);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(FirstDifference(Counts(area.Spans(test.behind, test.anew), kWidth, kHeight),
+                                  Counts(test.copied, kWidth, kHeight), kWidth),
+                  "");
+    }
+}
+
+TEST(CatchUpArea, FrameAfterFrameOfScatteredTilesMatchesTheRegionsDifference) {
+    constexpr int kWidth = 200, kHeight = 120;
+    const SDL_Rect canvas{4, 0, 190, 117};
+    CatchUpArea area;
+    area.Reset(canvas, 8);
+    unsigned seed = 7;
+    const auto next = [&seed](int below) {
+        return static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % below;
+    };
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        // On the canvas's grid, as the stage gives them; behind shifted into the buffer.
+        std::vector<SDL_Rect> behind, anew;
+        for (int k = 0; k < 30; ++k) {
+            const SDL_Rect tiles{next(24) * 8, next(15) * 8, (1 + next(4)) * 8, (1 + next(3)) * 8};
+            if (k % 2)
+                behind.push_back({tiles.x + canvas.x, tiles.y + canvas.y, tiles.w, tiles.h});
+            else
+                anew.push_back(tiles);
+        }
+        pixman_region32_t expected, drawn;
+        pixman_region32_init_rect(&expected, canvas.x, canvas.y, canvas.w, canvas.h);
+        pixman_region32_init(&drawn);
+        pixman_region32_t missed;
+        pixman_region32_init(&missed);
+        for (const SDL_Rect& r : behind) pixman_region32_union_rect(&missed, &missed, r.x, r.y, r.w, r.h);
+        for (const SDL_Rect& r : anew)
+            pixman_region32_union_rect(&drawn, &drawn, r.x + canvas.x, r.y + canvas.y, r.w, r.h);
+        pixman_region32_intersect(&expected, &expected, &missed);
+        pixman_region32_subtract(&expected, &expected, &drawn);
+        int count = 0;
+        const pixman_box32_t* boxes = pixman_region32_rectangles(&expected, &count);
+        std::vector<SDL_Rect> expectedRects;
+        for (int k = 0; k < count; ++k)
+            expectedRects.push_back({boxes[k].x1, boxes[k].y1, boxes[k].x2 - boxes[k].x1, boxes[k].y2 - boxes[k].y1});
+        pixman_region32_fini(&expected);
+        pixman_region32_fini(&drawn);
+        pixman_region32_fini(&missed);
+        ASSERT_EQ(FirstDifference(Counts(area.Spans(behind, anew), kWidth, kHeight),
+                                  Counts(expectedRects, kWidth, kHeight), kWidth),
+                  "");
+    }
 }
 
 // The rectangles a region of these makes as pixman counts them (in bands, as wlroots does).

@@ -1,6 +1,5 @@
 #include "display/wayland/OutputScreen.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "display/wayland/StripDamage.h"
@@ -19,17 +18,6 @@ constexpr int kWholePixel = 120;  // the fractional scale's unit: 120ths
 // redraw their whole bounding box.
 constexpr int kDamageStrips = 10;
 constexpr std::size_t kMostDamageRectangles = 20;
-
-// The rectangles moved by `offset`, as a region (to be finished by the caller).
-pixman_region32_t RegionOf(const std::vector<SDL_Rect>& rects, SDL_Point offset) {
-    std::vector<pixman_box32_t> boxes(rects.size());
-    std::transform(rects.begin(), rects.end(), boxes.begin(), [offset](const SDL_Rect& r) {
-        return pixman_box32_t{r.x + offset.x, r.y + offset.y, r.x + offset.x + r.w, r.y + offset.y + r.h};
-    });
-    pixman_region32_t region;
-    pixman_region32_init_rects(&region, boxes.data(), static_cast<int>(boxes.size()));
-    return region;
-}
 
 int Scaled(int logical, int scale120) { return (logical * scale120 + kWholePixel / 2) / kWholePixel; }
 
@@ -162,6 +150,7 @@ Presenter::Canvas OutputScreen::Prepare(Uint32 pixelFormat) {
         buffers_.clear();
         drawn_.reset();
         damage_.Reset(pixels.width, pixels.height);
+        catchUp_.Reset(place_.view, Coverage::kBlock);
         told_.clear();
         sizeToSet_ = true;
         freshToTell_ = true;
@@ -198,13 +187,8 @@ void OutputScreen::CatchUp(const std::vector<SDL_Rect>& anew) {
     if (!drawn_ || !std::exchange(behind_, false)) return;
     // The frames missed overlap (a fish moves a few pixels): each pixel is copied once. Most of
     // what the last frame changed changes again in this one, and is not copied at all.
-    pixman_region32_t behind = RegionOf(damage_.Behind(*drawn_), {0, 0});
-    pixman_region32_t drawnAnew = RegionOf(anew, {place_.view.x, place_.view.y});
-    pixman_region32_subtract(&behind, &behind, &drawnAnew);
     buffers_[static_cast<std::size_t>(*drawn_)].shm->CopyFrom(
-        *buffers_[static_cast<std::size_t>(*damage_.Newest())].shm, behind);
-    pixman_region32_fini(&drawnAnew);
-    pixman_region32_fini(&behind);
+        *buffers_[static_cast<std::size_t>(*damage_.Newest())].shm, catchUp_.Spans(damage_.Behind(*drawn_), anew));
 }
 
 void OutputScreen::Present(const std::vector<SDL_Rect>& changed) {

@@ -7,9 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "display/sdl/Picture.h"
 #include "display/sdl/Presenter.h"
 #include "display/sdl/SurfaceHandle.h"
 #include "display/wayland/BufferDamage.h"
+#include "display/wayland/CatchUpArea.h"
 #include "display/wayland/ShmBuffer.h"
 #include "display/wayland/WaylandGlobals.h"
 
@@ -109,6 +111,7 @@ private:
     // Two in turn; a third is made only when the next picture comes before the compositor has
     // let go of the buffer shown before the last.
     BufferDamage damage_{3};
+    CatchUpArea catchUp_;           // on the stage's grid of tiles
     std::vector<SDL_Rect> told_;    // the damage of the last commit
     wl_callback* frame_ = nullptr;  // the frame asked for, until the compositor is ready for the next
     zwp_idle_inhibitor_v1* inhibitor_ = nullptr;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <span>
 
 namespace glimmer {
 
@@ -44,16 +43,14 @@ SurfaceHandle ShmBuffer::View(const SDL_Rect& area) const {
     return SurfaceHandle(SDL_CreateRGBSurfaceWithFormatFrom(first, area.w, area.h, 32, pixels_->pitch, kPixelFormat));
 }
 
-void ShmBuffer::CopyFrom(const ShmBuffer& other, pixman_region32_t& region) {
+void ShmBuffer::CopyFrom(const ShmBuffer& other, const std::vector<SDL_Rect>& rects) {
     const int pitch = pixels_->pitch;
-    int count = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
-    for (const pixman_box32_t& box : std::span(boxes, static_cast<std::size_t>(count))) {
-        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(box.y1) * pitch + box.x1 * 4;
-        const auto bytes = static_cast<std::size_t>(box.x2 - box.x1) * 4;
+    for (const SDL_Rect& rect : rects) {
+        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(rect.y) * pitch + rect.x * 4;
+        const auto bytes = static_cast<std::size_t>(rect.w) * 4;
         auto* to = static_cast<Uint8*>(pixels_->pixels) + first;
         const auto* from = static_cast<const Uint8*>(other.pixels_->pixels) + first;
-        for (int row = box.y1; row < box.y2; ++row, to += pitch, from += pitch) std::memcpy(to, from, bytes);
+        for (int row = 0; row < rect.h; ++row, to += pitch, from += pitch) std::memcpy(to, from, bytes);
     }
 }
 

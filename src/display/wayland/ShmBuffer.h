@@ -1,11 +1,11 @@
 #pragma once
 
 #include <SDL.h>
-#include <pixman.h>
 #include <wayland-client.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "display/sdl/SurfaceHandle.h"
 
@@ -28,8 +28,8 @@ public:
     SDL_Surface& Pixels() const { return *pixels_; }
     // A surface over a part of the pixels; nullptr when SDL cannot make one.
     SurfaceHandle View(const SDL_Rect& area) const;
-    // Copies the boxes of the region from a buffer of the same size, row by row.
-    void CopyFrom(const ShmBuffer& other, pixman_region32_t& region);
+    // Copies the rectangles from a buffer of the same size, row by row.
+    void CopyFrom(const ShmBuffer& other, const std::vector<SDL_Rect>& rects);
 
 private:
     ShmBuffer(wl_buffer* buffer, void* memory, std::size_t size, SurfaceHandle pixels, std::function<void()> onRelease);
