@@ -21,7 +21,13 @@ for round in $(seq 20); do
   status=0
   wait "$other" || status=$?
   [ "$status" -eq 0 ] || fail "round $round: the copy that gave way ended with status $status"
-  wait_for_scene_window || fail "round $round: no scene"
+  if ! wait_for_scene_window; then
+    alive && fail "round $round: the copy that kept running shows no window"
+    status=0
+    wait "$scene_pid" || status=$?
+    scene_pid=''
+    fail "round $round: the copy that kept running ended with status $status before it showed a window"
+  fi
   helper_pids=''
   end_scene_with_a_key
 done

@@ -19,6 +19,10 @@ cleanup() {
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 trap cleanup EXIT
+# A desktop has a session bus. Without one, SDL's D-Bus client would start one for the display
+# (dbus-launch), forking while the scene's other threads run, and in a sanitizer build that child
+# can hang for good on an allocator lock held by a thread it does not have. These runs have none.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
 
 fail() { echo "FAIL: $*" >&2; [ -f "$work/stderr" ] && sed 's/^/  scene: /' "$work/stderr" >&2; exit 1; }
 
