@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace glimmer {
@@ -21,11 +22,13 @@ public:
     const std::vector<SDL_Rect>& Spans(const std::vector<SDL_Rect>& behind, const std::vector<SDL_Rect>& anew);
 
 private:
-    // Tiles of `rect` (in the canvas's pixels): every one it touches, or only those it covers whole.
     struct Tiles {
         int firstColumn, endColumn, firstRow, endRow;
     };
-    Tiles TilesOf(const SDL_Rect& rect, bool whole) const;
+    // The part of `rect` (in the canvas's pixels) on the canvas; none when it lies beyond.
+    std::optional<SDL_Rect> Clipped(const SDL_Rect& rect) const;
+    // The tiles of a rectangle on the canvas: every one it touches, or only those it covers whole.
+    Tiles TilesOf(const SDL_Rect& inside, bool whole) const;
     std::uint8_t* Row(int row) { return &done_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_)]; }
 
     SDL_Rect canvas_{};
